@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "window/controls.h"
+
+// Everything the main window shows, as the model holds it: what a view draws.
+
+namespace quill::window {
+
+// A control's own state. A group's state does not change the states of the
+// boxes inside it: the window shows a box only when the box and its group are
+// visible, and lets it be used only when both are enabled.
+struct ControlState {
+    bool visible = true;
+    bool enabled = true;
+    bool checked = false;
+    bool operator==(const ControlState&) const = default;
+};
+
+enum class Width { Narrow, Wide };
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+struct MainWindowState {
+    std::string folder_text; // UTF-8, exactly as typed or given
+    std::array<ControlState, kControlCount> controls{};
+    Width width = Width::Wide;
+    bool busy = false; // the busy cursor, program-wide
+    std::vector<std::string> progress;
+    // Where the window's outer top-left corner goes; nothing: centred on the
+    // primary screen's work area.
+    std::optional<Point> corner;
+    bool auto_start_armed = false; // the one-second start timer runs
+    bool help_open = false;
+    bool closed = false;
+
+    ControlState& operator[](Control control) { return controls[index_of(control)]; }
+    const ControlState& operator[](Control control) const { return controls[index_of(control)]; }
+
+    // The control's state as the window shows it, its group's state included.
+    bool shows(Control control) const;
+    bool lets_use(Control control) const;
+};
+
+} // namespace quill::window
