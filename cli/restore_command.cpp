@@ -8,6 +8,7 @@
 #include "run/update_lock.h"
 #include "run/update_run.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace quill::cli {
@@ -21,31 +22,35 @@ void note_skipped(const Options& options, const TargetSelection& chosen, std::os
     const TargetSelection found = detect_targets();
     for (std::size_t row = 0; row < kTargetCount; ++row)
         if (found[row] && !chosen[row])
-            err << "No previous database of " << TargetTable[row].caption << " is kept; skipped" << std::endl;
+            err << "No previous database of " << TargetTable[row].caption << " is kept; skipped"
+                << std::endl;
 }
+
+// Each product's line on standard output as soon as it is done.
+class LinesOut : public RestoreHost {
+public:
+    explicit LinesOut(std::ostream& out) : out_(out) {}
+    void progress(const std::string& line) override { out_ << line << std::endl; }
+
+private:
+    std::ostream& out_;
+};
 
 } // namespace
 
-int restore(const Options& options, const std::string& work_folder, std::ostream& out, std::ostream& err) {
+int restore(const Options& options, const std::string& work_folder, std::ostream& out,
+            std::ostream& err) {
     const UpdateLock one_update_at_a_time(work_folder);
     const TargetSelection chosen = resolve_restore_targets(options, work_folder);
-    if (count_selected(chosen) == 0)
-        throw Error("Nothing to restore: no product database has a previous database kept");
+    if (count_selected(chosen) == 0) throw Error(std::string(kNothingToRestore));
     note_skipped(options, chosen, err);
-    std::size_t failures = 0;
-    std::size_t tried = 0;
-    for (const PublishResult& result :
-         restore_previous_databases(chosen, work_folder, one_update_at_a_time)) {
-        ++tried;
-        if (result.written) {
-            out << "Restored " << TargetTable[result.row].caption << std::endl;
-            continue;
-        }
-        out << "Could not restore " << TargetTable[result.row].caption << ": " << result.reason << std::endl;
-        ++failures;
-    }
+    LinesOut lines(out);
+    const std::vector<PublishResult> results =
+        restore_previous_databases(chosen, work_folder, one_update_at_a_time, lines);
+    const auto failures = std::ranges::count(results, false, &PublishResult::written);
     if (failures == 0) return kSuccess;
-    err << failures << " of " << tried << " product databases could not be restored" << std::endl;
+    err << failures << " of " << results.size() << " product databases could not be restored"
+        << std::endl;
     return kSomeNotUpdated;
 }
 
