@@ -116,14 +116,16 @@ protected:
     void restore_from_system_menu() const {
         ::SendMessageW(window_->handle(), WM_SYSCOMMAND, win32::kRestoreCommand, 0);
     }
-    // A right click on a box of the product group, and its menu's item picked.
-    void restore_from_context_menu() const {
-        RECT box{};
-        ::GetWindowRect(control(Control::SkelmarBuilder), &box);
+    // A right click on a box of the product group, or the menu key with the focus on it, and
+    // its menu's item picked.
+    void restore_from_context_menu(bool from_keys = false) const {
+        const HWND box = control(Control::SkelmarBuilder);
+        RECT area{};
+        ::GetWindowRect(box, &area);
+        if (from_keys) ::SetFocus(box);
+        const LPARAM at = from_keys ? MAKELPARAM(-1, -1) : MAKELPARAM(area.left + 4, area.top + 4);
         ::SetTimer(nullptr, 0, 50, pick_first_item);
-        ::SendMessageW(window_->handle(), WM_CONTEXTMENU,
-                       reinterpret_cast<WPARAM>(control(Control::SkelmarBuilder)),
-                       MAKELPARAM(box.left + 4, box.top + 4));
+        ::SendMessageW(window_->handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(box), at);
     }
     // What the headless tool's --list says of the product, from its key to its previous
     // database.
@@ -213,13 +215,14 @@ TEST_F(Win32Restore, IsRefusedWhileAnotherUpdateRunsAndChangesNothing) {
     EXPECT_EQ(listed(kBuilder), kHolds2606);
 }
 
-// Esc closes the restore window, and nothing is restored.
+// From the keyboard alone: the menu key on a product's box opens the group's menu, and Esc
+// closes the restore window, which restores nothing.
 TEST_F(Win32Restore, EscapeClosesTheWindowAndChangesNothing) {
     update_twice();
     RestoreWindowAnswers answers([](HWND window) {
         ::PostMessageW(restore_control(window, RestoreControl::Product1), WM_KEYDOWN, VK_ESCAPE, 0);
     });
-    restore_from_system_menu();
+    restore_from_context_menu(true);
     EXPECT_EQ(answers.shown.size(), 1u);
     EXPECT_TRUE(boxes_.texts.empty());
     EXPECT_FALSE(holds_older(kBuilder));
