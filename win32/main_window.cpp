@@ -252,13 +252,10 @@ LRESULT MainWindow::handle_message(HWND window, UINT message, WPARAM w, LPARAM l
             keep_focus();
         }
         return 0;
-    case WM_DPICHANGED: {
-        const RECT* suggested = reinterpret_cast<const RECT*>(l);
+    case WM_DPICHANGED:
         lay_out(HIWORD(w));
-        ::SetWindowPos(window, nullptr, suggested->left, suggested->top, 0, 0,
-                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        move_to_suggested(window, l);
         return 0;
-    }
     case WM_CLOSE: ::DestroyWindow(window); return 0;
     case WM_NCDESTROY:
         window_ = nullptr;

@@ -5,8 +5,8 @@
 #include "app/wide_text.h"
 #include "win32/child_controls.h"
 #include "win32/dpi_sizes.h"
+#include "win32/owned_place.h"
 #include "win32/window_class.h"
-#include "window/placement.h"
 #include "window/texts.h"
 
 namespace quill::win32 {
@@ -91,18 +91,7 @@ void RestoreWindow::draw(const window::RestoreWindowState& state) {
 // The owner takes no input meanwhile; a quit asked for while the window is open still ends the
 // program's loop.
 void RestoreWindow::show_modal() {
-    RECT main{};
-    ::GetWindowRect(owner_, &main);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    ::GetMonitorInfoW(::MonitorFromWindow(owner_, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& work = monitor.rcWork;
-    RECT outer{};
-    ::GetWindowRect(window_, &outer);
-    const window::Point corner =
-        window::centred_on({main.left, main.top, main.right - main.left, main.bottom - main.top},
-                           {work.left, work.top, work.right - work.left, work.bottom - work.top},
-                           outer.right - outer.left, outer.bottom - outer.top);
+    const window::Point corner = centred_on_owner(owner_, window_);
     ::SetWindowPos(window_, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     ::EnableWindow(owner_, FALSE);
     ::ShowWindow(window_, SW_SHOW);
@@ -158,13 +147,10 @@ LRESULT RestoreWindow::handle_message(HWND window, UINT message, WPARAM w, LPARA
     case WM_COMMAND: handle_command(LOWORD(w), HIWORD(w)); return 0;
     case WM_CLOSE: model_.close_asked(); return 0;
     case DM_GETDEFID: return MAKELRESULT(restore_control_id(RestoreControl::Restore), DC_HASDEFID);
-    case WM_DPICHANGED: {
-        const RECT* suggested = reinterpret_cast<const RECT*>(l);
+    case WM_DPICHANGED:
         lay_out(HIWORD(w));
-        ::SetWindowPos(window, nullptr, suggested->left, suggested->top, 0, 0,
-                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        move_to_suggested(window, l);
         return 0;
-    }
     case WM_NCDESTROY: window_ = nullptr; break;
     default: break;
     }
