@@ -216,8 +216,8 @@ bool MainWindow::show_context_menu(LPARAM at) {
     }
     const HMENU menu = ::CreatePopupMenu();
     ::AppendMenuW(menu, MF_STRING, kRestoreCommand, to_wide(window::kRestoreMenuItem).c_str());
-    const auto chosen = static_cast<UINT>(::TrackPopupMenu(
-        menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, point.x, point.y, 0, window_, nullptr));
+    const auto chosen = static_cast<UINT>(::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON,
+                                                           point.x, point.y, 0, window_, nullptr));
     ::DestroyMenu(menu);
     if (chosen == kRestoreCommand) model_->restore_asked();
     return true;
