@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -161,6 +162,9 @@ void MainWindow::draw(const MainWindowState& state) {
     if (field->text().toStdString() != state.folder_text)
         field->setText(QString::fromStdString(state.folder_text));
     drawControls(state);
+    auto* status = widget(Control::StatusBar)->findChild<QLabel*>();
+    if (const QString text = QString::fromStdString(state.status); status->text() != text)
+        status->setText(text);
     drawProgress(state);
     drawTimer(state.auto_start_armed);
     if (const int outer_width = quill::window::outer_width(state.width);
@@ -174,11 +178,17 @@ void MainWindow::draw(const MainWindowState& state) {
 }
 
 // Each control's own state: Qt itself keeps a box in a disabled or hidden
-// group disabled or hidden.
+// group disabled or hidden. A tip is also the control's accessible description, which a
+// keyboard user's screen reader reads out.
 void MainWindow::drawControls(const MainWindowState& state) {
     for (const quill::window::ControlEntry& entry : quill::window::kMainControls) {
         QWidget* control = widget(entry.id);
         const quill::window::ControlState& own = state[entry.id];
+        if (const QString tip = QString::fromStdString(state.tip(entry.id));
+            control->toolTip() != tip) {
+            control->setToolTip(tip);
+            control->setAccessibleDescription(tip);
+        }
         if (control->isHidden() == own.visible) control->setVisible(own.visible);
         if (enabled_by_itself(control) != own.enabled) control->setEnabled(own.enabled);
         auto* box = qobject_cast<QCheckBox*>(control);

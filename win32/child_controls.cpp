@@ -33,7 +33,7 @@ DWORD style_of(const window::ControlLook& look) {
     case ControlKind::Label: return SS_NOPREFIX | (look.wraps ? SS_LEFT : SS_LEFTNOWORDWRAP);
     case ControlKind::Bevel: return SS_SUNKEN;
     case ControlKind::TextField: return WS_TABSTOP | ES_AUTOHSCROLL;
-    case ControlKind::List: return WS_TABSTOP | WS_VSCROLL | LBS_NOINTEGRALHEIGHT;
+    case ControlKind::List: return WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOINTEGRALHEIGHT;
     case ControlKind::StatusBar: return SBARS_TOOLTIPS;
     case ControlKind::PictureButton: return BS_PUSHBUTTON | BS_ICON | BS_FLAT;
     case ControlKind::Button: return WS_TABSTOP | BS_PUSHBUTTON;

@@ -64,6 +64,28 @@ std::wstring window_text(HWND handle) {
     return text;
 }
 
+// The tool of a tooltip that watches the control itself.
+TTTOOLINFOW tool_of(HWND window, HWND control) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = window;
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    return tool;
+}
+
+// How wide the text is drawn in the control's font, in pixels.
+int text_width(HWND control, const std::wstring& text) {
+    const HDC dc = ::GetDC(control);
+    const HGDIOBJ before =
+        ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    ::SelectObject(dc, before);
+    ::ReleaseDC(control, dc);
+    return size.cx;
+}
+
 bool has_style(HWND handle, DWORD style) {
     return (static_cast<DWORD>(::GetWindowLongPtrW(handle, GWL_STYLE)) & style) != 0;
 }
@@ -88,7 +110,7 @@ MainWindow::MainWindow(std::vector<std::string> parameters) {
 
 MainWindow::~MainWindow() {
     help_.reset();
-    if (window_) ::DestroyWindow(window_);
+    if (window_) ::DestroyWindow(window_); // and the tooltip it owns
 }
 
 HWND MainWindow::control(Control control) const { return controls_[window::index_of(control)]; }
@@ -96,11 +118,22 @@ HWND MainWindow::control(Control control) const { return controls_[window::index
 void MainWindow::create_controls() {
     for (const Control id : creation_order())
         controls_[window::index_of(id)] = make_child(window_, window::entry(id), control_id(id));
-    const HWND status = control(Control::StatusBar);
-    ::SendMessageW(status, SB_SIMPLE, TRUE, 0);
-    ::SendMessageW(
-        status, SB_SETTEXTW, SB_SIMPLEID,
-        reinterpret_cast<LPARAM>(to_wide(window::entry(Control::StatusBar).text).c_str()));
+    ::SendMessageW(control(Control::StatusBar), SB_SIMPLE, TRUE, 0);
+    create_tips();
+}
+
+// Each box has a tip, shown when the box is pointed at; the model gives its text.
+void MainWindow::create_tips() {
+    tips_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                              WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
+                              ::GetModuleHandleW(nullptr), nullptr);
+    for (const ControlEntry& entry : window::kMainControls) {
+        if (entry.kind != ControlKind::CheckBox) continue;
+        TTTOOLINFOW tool = tool_of(window_, control(entry.id));
+        tool.lpszText = const_cast<wchar_t*>(L"");
+        ::SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
 }
 
 void MainWindow::lay_out(UINT dpi) {
@@ -120,6 +153,8 @@ void MainWindow::lay_out(UINT dpi) {
                    reinterpret_cast<LPARAM>(title_icon_->handle()));
     ::SendMessageW(control(Control::ProgressList), LB_SETITEMHEIGHT, 0,
                    scaled(window::kProgressLineHeight, dpi));
+    // A tip breaks its lines only when it has a greatest width.
+    ::SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, scaled(window::kNarrowWidth, dpi));
     const HWND status = control(Control::StatusBar);
     ::SendMessageW(status, SB_SETMINHEIGHT,
                    scaled(window::entry(Control::StatusBar).rect.height, dpi), 0);
@@ -252,6 +287,11 @@ void MainWindow::draw(const window::MainWindowState& state) {
     if (const std::wstring text = to_wide(state.folder_text); window_text(field) != text)
         ::SetWindowTextW(field, text.c_str());
     draw_controls(state);
+    if (state.status != status_shown_) {
+        status_shown_ = state.status;
+        ::SendMessageW(control(Control::StatusBar), SB_SETTEXTW, SB_SIMPLEID,
+                       reinterpret_cast<LPARAM>(to_wide(status_shown_).c_str()));
+    }
     draw_progress(state);
     draw_timer(state.auto_start_armed);
     if (const int width = window::outer_width(state.width); width != outer_width_)
@@ -273,18 +313,34 @@ void MainWindow::draw_controls(const window::MainWindowState& state) {
         const bool enabled = state.lets_use(entry.id);
         if ((::IsWindowEnabled(handle) != FALSE) != enabled) ::EnableWindow(handle, enabled);
         if (entry.kind != ControlKind::CheckBox) continue;
+        if (std::string& shown = tips_shown_[window::index_of(entry.id)];
+            shown != state.tip(entry.id)) {
+            shown = state.tip(entry.id);
+            const std::wstring text = to_wide(shown);
+            TTTOOLINFOW tool = tool_of(window_, handle);
+            tool.lpszText = const_cast<wchar_t*>(text.c_str());
+            ::SendMessageW(tips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+        }
         const WPARAM checked = state[entry.id].checked ? BST_CHECKED : BST_UNCHECKED;
         if (static_cast<WPARAM>(::SendMessageW(handle, BM_GETCHECK, 0, 0)) != checked)
             ::SendMessageW(handle, BM_SETCHECK, checked, 0);
     }
 }
 
+// A line wider than the list can be scrolled to sideways.
 void MainWindow::draw_progress(const window::MainWindowState& state) {
     const HWND list = control(Control::ProgressList);
     const window::ProgressChange change = progress_shown_.update(state);
-    if (change.empty_first) ::SendMessageW(list, LB_RESETCONTENT, 0, 0);
-    for (const std::string& line : change.added)
-        ::SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(to_wide(line).c_str()));
+    if (change.empty_first) {
+        ::SendMessageW(list, LB_RESETCONTENT, 0, 0);
+        progress_extent_ = 0;
+    }
+    for (const std::string& line : change.added) {
+        const std::wstring text = to_wide(line);
+        ::SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        progress_extent_ = std::max(progress_extent_, text_width(list, text) + scaled(4, dpi_));
+    }
+    ::SendMessageW(list, LB_SETHORIZONTALEXTENT, progress_extent_, 0);
 }
 
 void MainWindow::draw_timer(bool armed) {

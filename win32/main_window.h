@@ -52,6 +52,7 @@ private:
     void close_window() override;
 
     void create_controls();
+    void create_tips();
     void lay_out(UINT dpi);
     void set_outer_width(int width_at_96_dpi);
     void place(const std::optional<window::Point>& corner);
@@ -67,6 +68,10 @@ private:
 
     HWND window_ = nullptr;
     std::array<HWND, window::kControlCount> controls_{};
+    HWND tips_ = nullptr; // the boxes' tooltips
+    std::array<std::string, window::kControlCount> tips_shown_{};
+    int progress_extent_ = 0; // the widest progress line, in pixels
+    std::string status_shown_;
     std::unique_ptr<window::MainWindowModel> model_;
     std::unique_ptr<HelpWindow> help_;
     UINT dpi_ = 96;

@@ -1,11 +1,31 @@
-// The message of a run that could update only some of the selected product databases.
+// The message that closes a run: complete, or which product databases were not updated and why,
+// and the warnings told on the way.
 #include "window/texts.h"
 
 namespace quill::window {
 
-std::string partly_published(std::size_t failures, std::size_t targets) {
-    return std::to_string(failures) + " of the " + std::to_string(targets) +
-           " selected product databases could not be updated. The progress list says why.";
+namespace {
+
+void add_lines(std::string& text, const std::string& heading,
+               const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
+    if (!text.empty()) text += "\n\n";
+    text += heading;
+    for (const std::string& line : lines) text += "\n" + line;
+}
+
+} // namespace
+
+std::string closing_message(std::size_t targets, const std::vector<std::string>& not_updated,
+                            const std::vector<std::string>& warnings) {
+    if (not_updated.empty() && warnings.empty()) return std::string(kUpdateComplete);
+    std::string text;
+    add_lines(text,
+              std::to_string(not_updated.size()) + " of the " + std::to_string(targets) +
+                  " selected product databases could not be updated:",
+              not_updated);
+    add_lines(text, "The update completed with warnings:", warnings);
+    return text;
 }
 
 } // namespace quill::window

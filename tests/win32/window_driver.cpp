@@ -4,7 +4,10 @@
 
 #include "window_driver.h"
 
+#include <commctrl.h>
 #include <shellapi.h>
+
+#include <cwchar>
 
 #include "app/file_system.h"
 #include "app/wide_text.h"
@@ -104,6 +107,40 @@ std::vector<std::string> WindowDriver::progress_lines() const {
         lines.push_back(to_utf8(line));
     }
     return lines;
+}
+
+namespace {
+
+struct TooltipSearch {
+    HWND owner;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK find_tooltip(HWND window, LPARAM search_address) {
+    auto& search = *reinterpret_cast<TooltipSearch*>(search_address);
+    wchar_t kind[32] = {};
+    ::GetClassNameW(window, kind, 32);
+    if (std::wstring(kind) != TOOLTIPS_CLASSW || ::GetWindow(window, GW_OWNER) != search.owner)
+        return TRUE;
+    search.found = window;
+    return FALSE;
+}
+
+} // namespace
+
+std::string WindowDriver::tip(window::Control control) const {
+    TooltipSearch search{window_->handle()};
+    ::EnumThreadWindows(::GetCurrentThreadId(), find_tooltip, reinterpret_cast<LPARAM>(&search));
+    if (!search.found) return "(no tooltip)";
+    std::wstring text(1024, L'\0');
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.hwnd = window_->handle();
+    tool.uId = reinterpret_cast<UINT_PTR>(this->control(control));
+    tool.lpszText = text.data();
+    ::SendMessageW(search.found, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
+    text.resize(std::wcslen(text.c_str()));
+    return to_utf8(text);
 }
 
 RECT WindowDriver::outer_rect() const {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "support/cycle_folder.h"
 #include "support/product_states.h"
 #include "support/sql_rows.h"
 #include "window_driver.h"
@@ -95,6 +96,35 @@ TEST_F(Win32Window, AFailedRunIsToldInABoxAndLeavesTheWindowWideAndUsable) {
     EXPECT_TRUE(visible(Control::ProgressList));
     EXPECT_TRUE(enabled(Control::Exit));
     EXPECT_TRUE(enabled(Control::TargetGroup));
+}
+
+// Files of two cycles: the warning is the list's first line, which can be scrolled along, and
+// the closing box says the update completed with it; the product's tip tells what it holds.
+TEST_F(Win32Window, AWarningReachesTheListAndATipTellsTheCycleBeforeAndAfterARun) {
+    install(0);
+    const CycleFolder mixed("2606", "2606", "2601", "2606");
+    open({mixed.path()});
+    EXPECT_EQ(tip(Control::SkelmarBuilder),
+              "Holds: unknown\nUpdated: never by this program\nPrevious: none kept");
+    EXPECT_EQ(tip(Control::SkelmarConsole), "") << "not installed";
+    MessageBoxAnswers boxes;
+    click(Control::Run);
+
+    const std::string warning = "Warning: the source files name different data cycles: apt.dat "
+                                "2606, earth_nav.dat 2606, earth_fix.dat 2601, earth_awy.dat 2606";
+    ASSERT_FALSE(progress_lines().empty());
+    EXPECT_EQ(progress_lines().front(), warning);
+    EXPECT_EQ(boxes.texts,
+              std::vector<std::string>{"The update completed with warnings:\n" + warning});
+    RECT list{};
+    ::GetClientRect(control(Control::ProgressList), &list);
+    EXPECT_GT(::SendMessageW(control(Control::ProgressList), LB_GETHORIZONTALEXTENT, 0, 0),
+              list.right)
+        << "the warning can be scrolled along";
+    const std::string held = "Holds: airports 2606, navaids 2606, waypoints 2601, airways 2606\n";
+    EXPECT_EQ(tip(Control::SkelmarBuilder).rfind(held, 0), 0u) << tip(Control::SkelmarBuilder);
+    EXPECT_EQ(tip(Control::Waypoints),
+              "earth_fix.dat: data cycle 2601\nSkelmar Builder holds 2601");
 }
 
 TEST_F(Win32Window, TheUnattendedStartRunsAndClosesWithoutABox) {
