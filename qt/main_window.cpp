@@ -284,11 +284,27 @@ void MainWindow::requestPlacement(std::optional<QPoint> corner) {
 void MainWindow::fitToFrame() {
     const QMargins frame = frame_of(this);
     const int client_width = outer_width_ - frame.left() - frame.right();
-    if (width() != client_width) setFixedSize(client_width, quill::window::kClientHeight);
+    if (width() != client_width) {
+        setFixedSize(client_width, quill::window::kClientHeight);
+        keepOnScreen(frame);
+    }
     if (placing_ && placed_for_ != frame) {
         placed_for_ = frame;
         place(frame);
     }
+}
+
+// Widened near the right edge of its screen's work area, the window moves left as far as it
+// must.
+void MainWindow::keepOnScreen(const QMargins& frame) {
+    if (!isVisible()) return;
+    const QRect area = screen()->availableGeometry();
+    const QRect outer = geometry().marginsAdded(frame);
+    const Point kept =
+        quill::window::kept_within({outer.x(), outer.y(), outer.width(), outer.height()},
+                                   {area.x(), area.y(), area.width(), area.height()});
+    if (kept != Point{outer.x(), outer.y()})
+        setGeometry(QRect(QPoint(kept.x + frame.left(), kept.y + frame.top()), size()));
 }
 
 // Placed by its client area: the widget's own idea of its frame can lag

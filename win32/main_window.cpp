@@ -162,12 +162,25 @@ void MainWindow::lay_out(UINT dpi) {
     ::InvalidateRect(window_, nullptr, TRUE);
 }
 
-// The width is the outer one, frame included, whatever frame Windows draws.
+// The width is the outer one, frame included, whatever frame Windows draws. Widened near the
+// right edge of its monitor's work area, the window moves left as far as it must.
 void MainWindow::set_outer_width(int width_at_96_dpi) {
     outer_width_ = width_at_96_dpi;
     const SIZE outer = outer_size(window_, 1, scaled(window::kClientHeight, dpi_), dpi_);
     ::SetWindowPos(window_, nullptr, 0, 0, scaled(width_at_96_dpi, dpi_), outer.cy,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT now{};
+    ::GetWindowRect(window_, &now);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    ::GetMonitorInfoW(::MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    const window::Point kept =
+        window::kept_within({now.left, now.top, now.right - now.left, now.bottom - now.top},
+                            {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    if (kept.x != now.left || kept.y != now.top)
+        ::SetWindowPos(window_, nullptr, kept.x, kept.y, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // By the outer corner, or centred on the primary screen's work area.

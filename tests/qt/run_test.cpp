@@ -1,6 +1,8 @@
 // RUN in the Qt main window: the progress lines drawn as they come, the busy cursor, the
 // message boxes of each kind, the width, and the unattended start that closes the window.
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QListWidget>
@@ -197,6 +199,23 @@ TEST_F(WindowRun, AProductsTipTellsTheCycleItHoldsBeforeAndAfterARun) {
     EXPECT_EQ(builder->accessibleDescription(), builder->toolTip());
     EXPECT_EQ(find(Control::Airports)->toolTip(),
               "apt.dat: data cycle 2606\nSkelmar Builder holds 2606");
+}
+
+// Placed near the right edge of the screen's work area, the window widened for a run moves
+// left as far as it must, and no farther.
+TEST_F(WindowRun, WidenedNearTheRightEdgeTheWindowStaysOnTheWorkArea) {
+    install_product(0, true);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const int left = area.right() + 1 - window::kNarrowWidth - 10;
+    open({sample_, "go", QString::number(left), "40"});
+    ASSERT_EQ(window_->frameGeometry().left(), left);
+    MessageBoxes boxes;
+    QRect wide;
+    boxes.while_shown = [&] { wide = window_->frameGeometry(); };
+    click(Control::Run);
+    EXPECT_EQ(wide.width(), window::kWideWidth);
+    EXPECT_EQ(wide.right(), area.right());
+    EXPECT_EQ(wide.top(), 40);
 }
 
 class AirportLineErrors : public WindowRun {

@@ -109,6 +109,15 @@ std::vector<std::string> WindowDriver::progress_lines() const {
     return lines;
 }
 
+// A simple status bar's one part is read as part 0.
+std::string WindowDriver::status_text() const {
+    const HWND bar = control(window::Control::StatusBar);
+    std::wstring text(LOWORD(::SendMessageW(bar, SB_GETTEXTLENGTHW, 0, 0)) + 1, L'\0');
+    ::SendMessageW(bar, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(text.data()));
+    text.resize(std::wcslen(text.c_str()));
+    return to_utf8(text);
+}
+
 namespace {
 
 struct TooltipSearch {

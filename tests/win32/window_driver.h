@@ -65,6 +65,7 @@ protected:
     bool enabled(window::Control control) const;
     bool visible(window::Control control) const;
     std::vector<std::string> progress_lines() const;
+    std::string status_text() const;
     // The text of the control's tip, as the window's tooltip holds it.
     std::string tip(window::Control control) const;
     RECT outer_rect() const;

@@ -46,6 +46,30 @@ TEST_F(Win32Window, ATypedFolderOffersItsFilesAndRunFollowsTheBoxes) {
     EXPECT_FALSE(enabled(Control::Run));
 }
 
+// No box while typing: the status bar says why the folder offers nothing and names the
+// subfolder holding the files; a path copied from Explorer, in quotes, is taken.
+TEST_F(Win32Window, TheStatusBarTellsWhyAFolderOffersNothingAndCopyAsPathIsTaken) {
+    install(0);
+    const std::string subfolder = cycle_ / "X-Plane 12";
+    make_folders(subfolder);
+    write_one_record_source(subfolder, "earth_fix.dat");
+    open();
+    const std::string usual(window::entry(Control::StatusBar).text);
+    EXPECT_EQ(status_text(), usual);
+    MessageBoxAnswers boxes;
+    type_folder(cycle_.path());
+    EXPECT_EQ(status_text(), "'" + cycle_.path() +
+                                 "' holds none of apt.dat, earth_nav.dat, earth_fix.dat, "
+                                 "earth_awy.dat; choose its subfolder '" +
+                                 subfolder + "'");
+    type_folder("\"" + subfolder + "\" ");
+    EXPECT_TRUE(checked(Control::Waypoints));
+    EXPECT_TRUE(enabled(Control::Run));
+    EXPECT_EQ(status_text(), usual);
+    pump();
+    EXPECT_TRUE(boxes.texts.empty());
+}
+
 TEST_F(Win32Window, RunUpdatesTheCheckedProductsAndSaysSo) {
     const std::string updated = install(0);
     const std::string left_alone = install(5);
@@ -125,6 +149,23 @@ TEST_F(Win32Window, AWarningReachesTheListAndATipTellsTheCycleBeforeAndAfterARun
     EXPECT_EQ(tip(Control::SkelmarBuilder).rfind(held, 0), 0u) << tip(Control::SkelmarBuilder);
     EXPECT_EQ(tip(Control::Waypoints),
               "earth_fix.dat: data cycle 2601\nSkelmar Builder holds 2601");
+}
+
+// Placed near the right edge of the work area, the window widened for a run moves left as far
+// as it must; a failed run leaves it wide.
+TEST_F(Win32Window, WidenedNearTheRightEdgeTheWindowStaysOnTheWorkArea) {
+    install(0, "DROP INDEX NavWPT_WPTName; ALTER TABLE NavWPT DROP COLUMN WPTName;");
+    RECT work{};
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const LONG left = work.right - window::kNarrowWidth - 10;
+    open({sample_cycle_folder(), "go", std::to_string(left), "40"});
+    ASSERT_EQ(outer_rect().left, left);
+    MessageBoxAnswers boxes;
+    click(Control::Run);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(outer_rect().right - outer_rect().left, window::kWideWidth);
+    EXPECT_EQ(outer_rect().right, work.right);
+    EXPECT_EQ(outer_rect().top, 40);
 }
 
 TEST_F(Win32Window, TheUnattendedStartRunsAndClosesWithoutABox) {
