@@ -39,7 +39,7 @@ DWORD style_of(const window::ControlLook& look) {
     case ControlKind::Button: return WS_TABSTOP | BS_PUSHBUTTON;
     case ControlKind::DefaultButton: return WS_TABSTOP | BS_DEFPUSHBUTTON;
     case ControlKind::GroupBox: return BS_GROUPBOX;
-    case ControlKind::CheckBox: return WS_TABSTOP | BS_AUTOCHECKBOX;
+    case ControlKind::CheckBox: return WS_TABSTOP | BS_AUTOCHECKBOX | BS_NOTIFY;
     }
     return 0;
 }

@@ -28,6 +28,8 @@ using window::ControlKind;
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 constexpr int kFirstControlId = 100;
 constexpr UINT_PTR kAutoStartTimer = 1;
+// The tooltip's tool that shows the tip of the box with the keyboard focus.
+constexpr UINT_PTR kFocusTip = 1;
 
 // The controls that take the focus first, in tab order, then the others, the
 // groups last: the order of creation is the tab order, and the later a
@@ -122,7 +124,8 @@ void MainWindow::create_controls() {
     create_tips();
 }
 
-// Each box has a tip, shown when the box is pointed at; the model gives its text.
+// Each box has a tip, shown when the box is pointed at and while it has the keyboard focus; the
+// model gives its text.
 void MainWindow::create_tips() {
     tips_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                               WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
@@ -134,6 +137,30 @@ void MainWindow::create_tips() {
         tool.lpszText = const_cast<wchar_t*>(L"");
         ::SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
+    TTTOOLINFOW focus_tip = tool_of(window_, nullptr);
+    focus_tip.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+    focus_tip.uId = kFocusTip;
+    focus_tip.lpszText = const_cast<wchar_t*>(L"");
+    ::SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&focus_tip));
+}
+
+// A keyboard user reaches a box's tip as the box takes the focus: it shows below the box until
+// the focus leaves.
+void MainWindow::show_focus_tip(std::optional<Control> box) {
+    TTTOOLINFOW tool = tool_of(window_, nullptr);
+    tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+    tool.uId = kFocusTip;
+    const std::wstring text = box ? to_wide(tips_shown_[window::index_of(*box)]) : std::wstring();
+    if (text.empty()) {
+        ::SendMessageW(tips_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+        return;
+    }
+    tool.lpszText = const_cast<wchar_t*>(text.c_str());
+    ::SendMessageW(tips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    RECT place{};
+    ::GetWindowRect(control(*box), &place);
+    ::SendMessageW(tips_, TTM_TRACKPOSITION, 0, MAKELPARAM(place.left, place.bottom));
+    ::SendMessageW(tips_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
 }
 
 void MainWindow::lay_out(UINT dpi) {
@@ -239,12 +266,17 @@ bool MainWindow::handle_key(const MSG& message) {
 }
 
 // What the user did to a control; nothing while the window draws the model's
-// own changes.
+// own changes, but the focus's tip follows the focus whoever moves it.
 void MainWindow::handle_command(WORD id, WORD code) {
-    if (drawing_ || id < kFirstControlId || id >= kFirstControlId + window::kControlCount) return;
+    if (id < kFirstControlId || id >= kFirstControlId + window::kControlCount) return;
     const Control control_id = static_cast<Control>(id - kFirstControlId);
     const HWND handle = control(control_id);
     const ControlKind kind = window::entry(control_id).kind;
+    if (kind == ControlKind::CheckBox && (code == BN_SETFOCUS || code == BN_KILLFOCUS)) {
+        show_focus_tip(code == BN_SETFOCUS ? std::optional(control_id) : std::nullopt);
+        return;
+    }
+    if (drawing_) return;
     if (kind == ControlKind::TextField && code == EN_CHANGE) {
         model_->folder_edited(to_utf8(window_text(handle)));
     } else if (kind == ControlKind::CheckBox && code == BN_CLICKED) {

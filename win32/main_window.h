@@ -53,6 +53,8 @@ private:
 
     void create_controls();
     void create_tips();
+    // Shows the box's tip beside it, or hides the tip shown when there is no box.
+    void show_focus_tip(std::optional<window::Control> box);
     void lay_out(UINT dpi);
     void set_outer_width(int width_at_96_dpi);
     void place(const std::optional<window::Point>& corner);

@@ -137,19 +137,44 @@ BOOL CALLBACK find_tooltip(HWND window, LPARAM search_address) {
 
 } // namespace
 
-std::string WindowDriver::tip(window::Control control) const {
-    TooltipSearch search{window_->handle()};
+namespace {
+
+HWND tooltip_of(HWND window) {
+    TooltipSearch search{window};
     ::EnumThreadWindows(::GetCurrentThreadId(), find_tooltip, reinterpret_cast<LPARAM>(&search));
-    if (!search.found) return "(no tooltip)";
+    return search.found;
+}
+
+std::string tool_text(HWND tooltip, TTTOOLINFOW tool) {
     std::wstring text(1024, L'\0');
+    tool.lpszText = text.data();
+    ::SendMessageW(tooltip, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
+    text.resize(std::wcslen(text.c_str()));
+    return to_utf8(text);
+}
+
+} // namespace
+
+std::string WindowDriver::tip(window::Control control) const {
+    const HWND tooltip = tooltip_of(window_->handle());
+    if (!tooltip) return "(no tooltip)";
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof(tool);
     tool.hwnd = window_->handle();
     tool.uId = reinterpret_cast<UINT_PTR>(this->control(control));
-    tool.lpszText = text.data();
-    ::SendMessageW(search.found, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
-    text.resize(std::wcslen(text.c_str()));
-    return to_utf8(text);
+    return tool_text(tooltip, tool);
+}
+
+std::string WindowDriver::shown_tip() const {
+    const HWND tooltip = tooltip_of(window_->handle());
+    if (!tooltip || !::IsWindowVisible(tooltip)) return "";
+    // The tip shown of its own accord is its tracking tool's.
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    for (WPARAM i = 0; ::SendMessageW(tooltip, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&tool));
+         ++i)
+        if (tool.uFlags & TTF_TRACK) return tool_text(tooltip, tool);
+    return "";
 }
 
 RECT WindowDriver::outer_rect() const {

@@ -68,6 +68,9 @@ protected:
     std::string status_text() const;
     // The text of the control's tip, as the window's tooltip holds it.
     std::string tip(window::Control control) const;
+    // The tip the tooltip shows of its own accord, for the control with the keyboard focus;
+    // empty when it shows none.
+    std::string shown_tip() const;
     RECT outer_rect() const;
 
     AppDataSandbox appdata_;

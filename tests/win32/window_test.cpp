@@ -151,6 +151,23 @@ TEST_F(Win32Window, AWarningReachesTheListAndATipTellsTheCycleBeforeAndAfterARun
               "earth_fix.dat: data cycle 2601\nSkelmar Builder holds 2601");
 }
 
+// A keyboard user reaches the same text: the box with the focus shows its tip until the focus
+// leaves it.
+TEST_F(Win32Window, TheBoxWithTheFocusShowsItsTip) {
+    install(0);
+    open({sample_cycle_folder()});
+    ::SetFocus(control(Control::SkelmarBuilder));
+    pump();
+    EXPECT_EQ(shown_tip(), tip(Control::SkelmarBuilder));
+    EXPECT_EQ(shown_tip().rfind("Holds: ", 0), 0u) << shown_tip();
+    ::SetFocus(control(Control::Airports));
+    pump();
+    EXPECT_EQ(shown_tip(), "apt.dat: data cycle 2606\nSkelmar Builder holds unknown");
+    ::SetFocus(control(Control::SourceFolder));
+    pump();
+    EXPECT_EQ(shown_tip(), "");
+}
+
 // Placed near the right edge of the work area, the window widened for a run moves left as far
 // as it must; a failed run leaves it wide.
 TEST_F(Win32Window, WidenedNearTheRightEdgeTheWindowStaysOnTheWorkArea) {
