@@ -262,6 +262,21 @@ TEST_F(Win32Window, TheProgramEndsAnUnattendedRunWithItsStatus) {
     EXPECT_NE(failed.error_output.find("ProviderName"), std::string::npos) << failed.error_output;
 }
 
+// Files of two cycles: the run goes on, and the warning reaches the standard error its caller
+// gave it.
+TEST_F(Win32Window, TheProgramWritesAnUnattendedRunsWarningToStandardError) {
+    install(0);
+    const CycleFolder mixed("2606", "2606", "2601", "2606");
+    const ProgramRun done = run_program(window_program(), {mixed.path(), "start"}, 60000);
+    ASSERT_TRUE(done.finished);
+    EXPECT_EQ(done.status, 0u);
+    EXPECT_NE(done.error_output.find("Warning: the source files name different data cycles: "
+                                     "apt.dat 2606, earth_nav.dat 2606, earth_fix.dat 2601, "
+                                     "earth_awy.dat 2606"),
+              std::string::npos)
+        << done.error_output;
+}
+
 // Started unattended on a folder it can run nothing from, the program ends with status 1 and
 // says why on standard error, without a box. The time allowed only keeps a window that stays
 // open from hanging the tests.
