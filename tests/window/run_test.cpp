@@ -86,13 +86,7 @@ TEST_P(RunOutcomeTest, EndsWithItsMessagesWidthUnlockingAndStatus) {
     std::vector<std::string> parameters{cycle_folder_};
     if (c.unattended) parameters.emplace_back("start");
     window::MainWindowModel& model = open(parameters);
-    testing::internal::CaptureStderr();
-    if (c.unattended) {
-        model.timer_ticked();
-    } else {
-        model.pressed(Control::Run);
-    }
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = run_for_stderr(model, c.unattended);
 
     ASSERT_EQ(view_.messages.size(), c.messages.size());
     for (std::size_t i = 0; i < c.messages.size(); ++i) {

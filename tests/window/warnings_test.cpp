@@ -35,13 +35,7 @@ TEST_P(WarningTest, ReachesTheListTheBoxAndStandardErrorWhenUnattended) {
         const SelectedCycles held{c.held, c.held, c.held, c.held};
         HoldingsRecord(model.work_folder()).published(TargetTable[0], held, false);
     }
-    testing::internal::CaptureStderr();
-    if (c.unattended) {
-        model.timer_ticked();
-    } else {
-        model.pressed(Control::Run);
-    }
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = run_for_stderr(model, c.unattended);
 
     const std::vector<std::string>& lines = state().progress;
     ASSERT_GE(lines.size(), c.warnings.size());
