@@ -64,4 +64,12 @@ void lay_out_child(HWND child, const window::Rect& place, UINT dpi, HFONT font, 
     if (picture) ::SendMessageW(child, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(picture));
 }
 
+std::wstring list_line(HWND list, LRESULT index) {
+    std::wstring line(static_cast<std::size_t>(::SendMessageW(list, LB_GETTEXTLEN, index, 0)) + 1,
+                      L'\0');
+    line.resize(static_cast<std::size_t>(
+        ::SendMessageW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(line.data()))));
+    return line;
+}
+
 } // namespace quill::win32

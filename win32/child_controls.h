@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "window/controls.h"
 
 namespace quill::win32 {
@@ -14,5 +16,8 @@ HWND make_child(HWND parent, const window::ControlLook& look, int id);
 // Puts the child at its place (96-dpi pixels in the parent's client area) at the dpi, in the
 // font, with the picture when it has one.
 void lay_out_child(HWND child, const window::Rect& place, UINT dpi, HFONT font, HICON picture);
+
+// The text of a list box's line.
+std::wstring list_line(HWND list, LRESULT index);
 
 } // namespace quill::win32

@@ -180,6 +180,7 @@ void MainWindow::lay_out(UINT dpi) {
                    reinterpret_cast<LPARAM>(title_icon_->handle()));
     ::SendMessageW(control(Control::ProgressList), LB_SETITEMHEIGHT, 0,
                    scaled(window::kProgressLineHeight, dpi));
+    widen_progress_list();
     // A tip breaks its lines only when it has a greatest width.
     ::SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, scaled(window::kNarrowWidth, dpi));
     const HWND status = control(Control::StatusBar);
@@ -372,20 +373,24 @@ void MainWindow::draw_controls(const window::MainWindowState& state) {
     }
 }
 
-// A line wider than the list can be scrolled to sideways.
 void MainWindow::draw_progress(const window::MainWindowState& state) {
     const HWND list = control(Control::ProgressList);
     const window::ProgressChange change = progress_shown_.update(state);
-    if (change.empty_first) {
-        ::SendMessageW(list, LB_RESETCONTENT, 0, 0);
-        progress_extent_ = 0;
-    }
-    for (const std::string& line : change.added) {
-        const std::wstring text = to_wide(line);
-        ::SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-        progress_extent_ = std::max(progress_extent_, text_width(list, text) + scaled(4, dpi_));
-    }
-    ::SendMessageW(list, LB_SETHORIZONTALEXTENT, progress_extent_, 0);
+    if (change.empty_first) ::SendMessageW(list, LB_RESETCONTENT, 0, 0);
+    for (const std::string& line : change.added)
+        ::SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(to_wide(line).c_str()));
+    if (!change.added.empty() || change.empty_first) widen_progress_list();
+}
+
+// A line wider than the list can be scrolled to sideways: the list is as wide as its widest
+// line in its font at the window's dpi.
+void MainWindow::widen_progress_list() {
+    const HWND list = control(Control::ProgressList);
+    int widest = 0;
+    const auto count = ::SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i)
+        widest = std::max(widest, text_width(list, list_line(list, i)));
+    ::SendMessageW(list, LB_SETHORIZONTALEXTENT, widest ? widest + scaled(4, dpi_) : 0, 0);
 }
 
 void MainWindow::draw_timer(bool armed) {

@@ -60,6 +60,7 @@ private:
     void place(const std::optional<window::Point>& corner);
     void draw_controls(const window::MainWindowState& state);
     void draw_progress(const window::MainWindowState& state);
+    void widen_progress_list();
     void draw_timer(bool armed);
     void draw_busy(bool busy);
     void keep_focus();
@@ -72,7 +73,6 @@ private:
     std::array<HWND, window::kControlCount> controls_{};
     HWND tips_ = nullptr; // the boxes' tooltips
     std::array<std::string, window::kControlCount> tips_shown_{};
-    int progress_extent_ = 0; // the widest progress line, in pixels
     std::string status_shown_;
     std::unique_ptr<window::MainWindowModel> model_;
     std::unique_ptr<HelpWindow> help_;

@@ -11,6 +11,7 @@
 
 #include "app/file_system.h"
 #include "app/wide_text.h"
+#include "win32/child_controls.h"
 
 namespace quill::test {
 
@@ -99,13 +100,7 @@ std::vector<std::string> WindowDriver::progress_lines() const {
     const HWND list = control(window::Control::ProgressList);
     std::vector<std::string> lines;
     const auto count = ::SendMessageW(list, LB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) {
-        std::wstring line(static_cast<std::size_t>(::SendMessageW(list, LB_GETTEXTLEN, i, 0)) + 1,
-                          L'\0');
-        line.resize(static_cast<std::size_t>(
-            ::SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(line.data()))));
-        lines.push_back(to_utf8(line));
-    }
+    for (LRESULT i = 0; i < count; ++i) lines.push_back(to_utf8(win32::list_line(list, i)));
     return lines;
 }
 
