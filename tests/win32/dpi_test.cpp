@@ -67,6 +67,22 @@ protected:
     }
 };
 
+// Opened centred, the window widened for a run at 144 dpi would reach past the screen's right
+// edge: it moves left as far as it must. A failed run leaves it wide.
+TEST_F(At144Dpi, TheWidenedWindowStaysOnTheWorkArea) {
+    install(0, "DROP INDEX NavWPT_WPTName; ALTER TABLE NavWPT DROP COLUMN WPTName;");
+    open({sample_cycle_folder()});
+    MessageBoxAnswers boxes;
+    click(Control::Run);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    RECT work{};
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const RECT outer = outer_rect();
+    EXPECT_EQ(outer.right - outer.left, win32::scaled(window::kWideWidth, 144));
+    EXPECT_LE(outer.right, work.right);
+    EXPECT_GE(outer.left, work.left);
+}
+
 // The desktop's dpi, as the display settings set it, for the programs started while it lives.
 class DesktopDpi {
 public:
