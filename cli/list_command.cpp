@@ -6,8 +6,8 @@
 #include "cli/cli_options.h"
 #include "convert/data_cycle.h"
 #include "convert/source_files.h"
+#include "run/holding_text.h"
 #include "run/holdings_record.h"
-#include "run/restore_run.h"
 
 #include <optional>
 #include <ostream>
@@ -16,26 +16,14 @@ namespace quill::cli {
 
 namespace {
 
-std::string updated_text(const std::optional<Holding>& holding, const std::string& path) {
-    if (!holding) return "never by this program";
-    std::string text = holding->updated + " (" + holding->categories + ")";
-    if (!unchanged_since(*holding, path)) text += ", changed since";
-    return text;
-}
-
 void list_target(std::size_t row, const std::string& work_folder, const std::optional<HoldingsRecord>& record,
                  std::ostream& out) {
     const TargetRow& target = TargetTable[row];
-    const std::string path = target_path(target);
-    const std::optional<Holding> current = record ? record->current(target) : std::nullopt;
-    out << "  " << target.key << "\t" << target.caption << "\t" << path << "\n"
-        << "    holds: " << cycles_text(current) << "\n"
-        << "    updated: " << updated_text(current, path) << "\n";
-    if (!has_previous_database(work_folder, row)) {
-        out << "    previous: none kept\n";
-        return;
-    }
-    out << "    previous: kept, holds " << cycles_text(record ? record->previous(target) : std::nullopt) << "\n";
+    const HoldingText text = describe_holding(row, work_folder, record);
+    out << "  " << target.key << "\t" << target.caption << "\t" << target_path(target) << "\n"
+        << "    holds: " << text.holds << "\n"
+        << "    updated: " << text.updated << "\n"
+        << "    previous: " << text.previous << "\n";
 }
 
 } // namespace

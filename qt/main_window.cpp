@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -170,6 +171,9 @@ void MainWindow::draw(const MainWindowState& state) {
     if (field->text().toStdString() != state.folder_text)
         field->setText(QString::fromStdString(state.folder_text));
     drawControls(state);
+    auto* status = widget(Control::StatusBar)->findChild<QLabel*>();
+    if (const QString text = QString::fromStdString(state.status); status->text() != text)
+        status->setText(text);
     drawProgress(state);
     drawTimer(state.auto_start_armed);
     if (const int outer_width = quill::window::outer_width(state.width);
@@ -183,11 +187,17 @@ void MainWindow::draw(const MainWindowState& state) {
 }
 
 // Each control's own state: Qt itself keeps a box in a disabled or hidden
-// group disabled or hidden.
+// group disabled or hidden. A tip is also the control's accessible description, which a
+// keyboard user's screen reader reads out.
 void MainWindow::drawControls(const MainWindowState& state) {
     for (const quill::window::ControlEntry& entry : quill::window::kMainControls) {
         QWidget* control = widget(entry.id);
         const quill::window::ControlState& own = state[entry.id];
+        if (const QString tip = QString::fromStdString(state.tip(entry.id));
+            control->toolTip() != tip) {
+            control->setToolTip(tip);
+            control->setAccessibleDescription(tip);
+        }
         if (control->isHidden() == own.visible) control->setVisible(own.visible);
         if (enabled_by_itself(control) != own.enabled) control->setEnabled(own.enabled);
         auto* box = qobject_cast<QCheckBox*>(control);
@@ -288,11 +298,27 @@ void MainWindow::requestPlacement(std::optional<QPoint> corner) {
 void MainWindow::fitToFrame() {
     const QMargins frame = frame_of(this);
     const int client_width = outer_width_ - frame.left() - frame.right();
-    if (width() != client_width) setFixedSize(client_width, quill::window::kClientHeight);
+    if (width() != client_width) {
+        setFixedSize(client_width, quill::window::kClientHeight);
+        keepOnScreen(frame);
+    }
     if (placing_ && placed_for_ != frame) {
         placed_for_ = frame;
         place(frame);
     }
+}
+
+// Widened near the right edge of its screen's work area, the window moves left as far as it
+// must.
+void MainWindow::keepOnScreen(const QMargins& frame) {
+    if (!isVisible()) return;
+    const QRect area = screen()->availableGeometry();
+    const QRect outer = geometry().marginsAdded(frame);
+    const Point kept =
+        quill::window::kept_within({outer.x(), outer.y(), outer.width(), outer.height()},
+                                   {area.x(), area.y(), area.width(), area.height()});
+    if (kept != Point{outer.x(), outer.y()})
+        setGeometry(QRect(QPoint(kept.x + frame.left(), kept.y + frame.top()), size()));
 }
 
 // Placed by its client area: the widget's own idea of its frame can lag

@@ -67,6 +67,7 @@ private:
     // the window manager has put around the window so far.
     void fitToFrame();
     void place(const QMargins& frame);
+    void keepOnScreen(const QMargins& frame);
 
     std::array<QWidget*, quill::window::kControlCount> widgets_{};
     std::unique_ptr<quill::window::MainWindowModel> model_;

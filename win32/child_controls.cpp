@@ -33,13 +33,13 @@ DWORD style_of(const window::ControlLook& look) {
     case ControlKind::Label: return SS_NOPREFIX | (look.wraps ? SS_LEFT : SS_LEFTNOWORDWRAP);
     case ControlKind::Bevel: return SS_SUNKEN;
     case ControlKind::TextField: return WS_TABSTOP | ES_AUTOHSCROLL;
-    case ControlKind::List: return WS_TABSTOP | WS_VSCROLL | LBS_NOINTEGRALHEIGHT;
+    case ControlKind::List: return WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOINTEGRALHEIGHT;
     case ControlKind::StatusBar: return SBARS_TOOLTIPS;
     case ControlKind::PictureButton: return BS_PUSHBUTTON | BS_ICON | BS_FLAT;
     case ControlKind::Button: return WS_TABSTOP | BS_PUSHBUTTON;
     case ControlKind::DefaultButton: return WS_TABSTOP | BS_DEFPUSHBUTTON;
     case ControlKind::GroupBox: return BS_GROUPBOX;
-    case ControlKind::CheckBox: return WS_TABSTOP | BS_AUTOCHECKBOX;
+    case ControlKind::CheckBox: return WS_TABSTOP | BS_AUTOCHECKBOX | BS_NOTIFY;
     }
     return 0;
 }
@@ -81,6 +81,14 @@ std::wstring window_text(HWND handle) {
     text.resize(static_cast<std::size_t>(
         ::GetWindowTextW(handle, text.data(), static_cast<int>(text.size()))));
     return text;
+}
+
+std::wstring list_line(HWND list, LRESULT index) {
+    std::wstring line(static_cast<std::size_t>(::SendMessageW(list, LB_GETTEXTLEN, index, 0)) + 1,
+                      L'\0');
+    line.resize(static_cast<std::size_t>(
+        ::SendMessageW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(line.data()))));
+    return line;
 }
 
 } // namespace quill::win32

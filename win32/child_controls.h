@@ -25,4 +25,7 @@ void draw_check(HWND box, bool checked);
 // The text a window or control shows.
 std::wstring window_text(HWND handle);
 
+// The text of a list box's line.
+std::wstring list_line(HWND list, LRESULT index);
+
 } // namespace quill::win32

@@ -30,6 +30,8 @@ using window::ControlKind;
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 constexpr int kFirstControlId = 100;
 constexpr UINT_PTR kAutoStartTimer = 1;
+// The tooltip's tool that shows the tip of the box with the keyboard focus.
+constexpr UINT_PTR kFocusTip = 1;
 
 // The controls that take the focus first, in tab order, then the others, the
 // groups last: the order of creation is the tab order, and the later a
@@ -59,6 +61,28 @@ window::Rect place_of(const ControlEntry& entry) {
     return place;
 }
 
+// The tool of a tooltip that watches the control itself.
+TTTOOLINFOW tool_of(HWND window, HWND control) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = window;
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    return tool;
+}
+
+// How wide the text is drawn in the control's font, in pixels.
+int text_width(HWND control, const std::wstring& text) {
+    const HDC dc = ::GetDC(control);
+    const HGDIOBJ before =
+        ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    ::SelectObject(dc, before);
+    ::ReleaseDC(control, dc);
+    return size.cx;
+}
+
 } // namespace
 
 int control_id(Control control) {
@@ -83,7 +107,7 @@ MainWindow::MainWindow(std::vector<std::string> parameters) {
 
 MainWindow::~MainWindow() {
     help_.reset();
-    if (window_) ::DestroyWindow(window_);
+    if (window_) ::DestroyWindow(window_); // and the tooltip it owns
 }
 
 HWND MainWindow::control(Control control) const { return controls_[window::index_of(control)]; }
@@ -91,11 +115,47 @@ HWND MainWindow::control(Control control) const { return controls_[window::index
 void MainWindow::create_controls() {
     for (const Control id : creation_order())
         controls_[window::index_of(id)] = make_child(window_, window::entry(id), control_id(id));
-    const HWND status = control(Control::StatusBar);
-    ::SendMessageW(status, SB_SIMPLE, TRUE, 0);
-    ::SendMessageW(
-        status, SB_SETTEXTW, SB_SIMPLEID,
-        reinterpret_cast<LPARAM>(to_wide(window::entry(Control::StatusBar).text).c_str()));
+    ::SendMessageW(control(Control::StatusBar), SB_SIMPLE, TRUE, 0);
+    create_tips();
+}
+
+// Each box has a tip, shown when the box is pointed at and while it has the keyboard focus; the
+// model gives its text.
+void MainWindow::create_tips() {
+    tips_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                              WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
+                              ::GetModuleHandleW(nullptr), nullptr);
+    for (const ControlEntry& entry : window::kMainControls) {
+        if (entry.kind != ControlKind::CheckBox) continue;
+        TTTOOLINFOW tool = tool_of(window_, control(entry.id));
+        tool.lpszText = const_cast<wchar_t*>(L"");
+        ::SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    TTTOOLINFOW focus_tip = tool_of(window_, nullptr);
+    focus_tip.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+    focus_tip.uId = kFocusTip;
+    focus_tip.lpszText = const_cast<wchar_t*>(L"");
+    ::SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&focus_tip));
+}
+
+// A keyboard user reaches a box's tip as the box takes the focus: it shows below the box until
+// the focus leaves.
+void MainWindow::show_focus_tip(std::optional<Control> box) {
+    TTTOOLINFOW tool = tool_of(window_, nullptr);
+    tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+    tool.uId = kFocusTip;
+    const std::wstring text = box ? to_wide(tips_shown_[window::index_of(*box)]) : std::wstring();
+    if (text.empty()) {
+        ::SendMessageW(tips_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+        return;
+    }
+    tool.lpszText = const_cast<wchar_t*>(text.c_str());
+    ::SendMessageW(tips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    RECT place{};
+    ::GetWindowRect(control(*box), &place);
+    ::SendMessageW(tips_, TTM_TRACKPOSITION, 0, MAKELPARAM(place.left, place.bottom));
+    ::SendMessageW(tips_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
 }
 
 void MainWindow::lay_out(UINT dpi) {
@@ -115,6 +175,9 @@ void MainWindow::lay_out(UINT dpi) {
                    reinterpret_cast<LPARAM>(title_icon_->handle()));
     ::SendMessageW(control(Control::ProgressList), LB_SETITEMHEIGHT, 0,
                    scaled(window::kProgressLineHeight, dpi));
+    widen_progress_list();
+    // A tip breaks its lines only when it has a greatest width.
+    ::SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, scaled(window::kNarrowWidth, dpi));
     const HWND status = control(Control::StatusBar);
     ::SendMessageW(status, SB_SETMINHEIGHT,
                    scaled(window::entry(Control::StatusBar).rect.height, dpi), 0);
@@ -122,12 +185,25 @@ void MainWindow::lay_out(UINT dpi) {
     ::InvalidateRect(window_, nullptr, TRUE);
 }
 
-// The width is the outer one, frame included, whatever frame Windows draws.
+// The width is the outer one, frame included, whatever frame Windows draws. Widened near the
+// right edge of its monitor's work area, the window moves left as far as it must.
 void MainWindow::set_outer_width(int width_at_96_dpi) {
     outer_width_ = width_at_96_dpi;
     const SIZE outer = outer_size(window_, 1, scaled(window::kClientHeight, dpi_), dpi_);
     ::SetWindowPos(window_, nullptr, 0, 0, scaled(width_at_96_dpi, dpi_), outer.cy,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT now{};
+    ::GetWindowRect(window_, &now);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    ::GetMonitorInfoW(::MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    const window::Point kept =
+        window::kept_within({now.left, now.top, now.right - now.left, now.bottom - now.top},
+                            {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    if (kept.x != now.left || kept.y != now.top)
+        ::SetWindowPos(window_, nullptr, kept.x, kept.y, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // By the outer corner, or centred on the primary screen's work area.
@@ -186,12 +262,17 @@ bool MainWindow::handle_key(const MSG& message) {
 }
 
 // What the user did to a control; nothing while the window draws the model's
-// own changes.
+// own changes, but the focus's tip follows the focus whoever moves it.
 void MainWindow::handle_command(WORD id, WORD code) {
-    if (drawing_ || id < kFirstControlId || id >= kFirstControlId + window::kControlCount) return;
+    if (id < kFirstControlId || id >= kFirstControlId + window::kControlCount) return;
     const Control control_id = static_cast<Control>(id - kFirstControlId);
     const HWND handle = control(control_id);
     const ControlKind kind = window::entry(control_id).kind;
+    if (kind == ControlKind::CheckBox && (code == BN_SETFOCUS || code == BN_KILLFOCUS)) {
+        show_focus_tip(code == BN_SETFOCUS ? std::optional(control_id) : std::nullopt);
+        return;
+    }
+    if (drawing_) return;
     if (kind == ControlKind::TextField && code == EN_CHANGE) {
         model_->folder_edited(to_utf8(window_text(handle)));
     } else if (kind == ControlKind::CheckBox && code == BN_CLICKED) {
@@ -273,6 +354,11 @@ void MainWindow::draw(const window::MainWindowState& state) {
     if (const std::wstring text = to_wide(state.folder_text); window_text(field) != text)
         ::SetWindowTextW(field, text.c_str());
     draw_controls(state);
+    if (state.status != status_shown_) {
+        status_shown_ = state.status;
+        ::SendMessageW(control(Control::StatusBar), SB_SETTEXTW, SB_SIMPLEID,
+                       reinterpret_cast<LPARAM>(to_wide(status_shown_).c_str()));
+    }
     draw_progress(state);
     draw_timer(state.auto_start_armed);
     if (const int width = window::outer_width(state.width); width != outer_width_)
@@ -289,7 +375,16 @@ void MainWindow::draw_controls(const window::MainWindowState& state) {
     for (const ControlEntry& entry : window::kMainControls) {
         const HWND handle = control(entry.id);
         draw_child(handle, state.shows(entry.id), state.lets_use(entry.id));
-        if (entry.kind == ControlKind::CheckBox) draw_check(handle, state[entry.id].checked);
+        if (entry.kind != ControlKind::CheckBox) continue;
+        if (std::string& shown = tips_shown_[window::index_of(entry.id)];
+            shown != state.tip(entry.id)) {
+            shown = state.tip(entry.id);
+            const std::wstring text = to_wide(shown);
+            TTTOOLINFOW tool = tool_of(window_, handle);
+            tool.lpszText = const_cast<wchar_t*>(text.c_str());
+            ::SendMessageW(tips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+        }
+        draw_check(handle, state[entry.id].checked);
     }
 }
 
@@ -299,6 +394,18 @@ void MainWindow::draw_progress(const window::MainWindowState& state) {
     if (change.empty_first) ::SendMessageW(list, LB_RESETCONTENT, 0, 0);
     for (const std::string& line : change.added)
         ::SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(to_wide(line).c_str()));
+    if (!change.added.empty() || change.empty_first) widen_progress_list();
+}
+
+// A line wider than the list can be scrolled to sideways: the list is as wide as its widest
+// line in its font at the window's dpi.
+void MainWindow::widen_progress_list() {
+    const HWND list = control(Control::ProgressList);
+    int widest = 0;
+    const auto count = ::SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i)
+        widest = std::max(widest, text_width(list, list_line(list, i)));
+    ::SendMessageW(list, LB_SETHORIZONTALEXTENT, widest ? widest + scaled(4, dpi_) : 0, 0);
 }
 
 void MainWindow::draw_timer(bool armed) {

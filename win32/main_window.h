@@ -57,11 +57,15 @@ private:
     void close_window() override;
 
     void create_controls();
+    void create_tips();
+    // Shows the box's tip beside it, or hides the tip shown when there is no box.
+    void show_focus_tip(std::optional<window::Control> box);
     void lay_out(UINT dpi);
     void set_outer_width(int width_at_96_dpi);
     void place(const std::optional<window::Point>& corner);
     void draw_controls(const window::MainWindowState& state);
     void draw_progress(const window::MainWindowState& state);
+    void widen_progress_list();
     void draw_timer(bool armed);
     void draw_busy(bool busy);
     void keep_focus();
@@ -75,6 +79,9 @@ private:
 
     HWND window_ = nullptr;
     std::array<HWND, window::kControlCount> controls_{};
+    HWND tips_ = nullptr; // the boxes' tooltips
+    std::array<std::string, window::kControlCount> tips_shown_{};
+    std::string status_shown_;
     std::unique_ptr<window::MainWindowModel> model_;
     std::unique_ptr<HelpWindow> help_;
     UINT dpi_ = 96;

@@ -7,21 +7,18 @@
 #include "app/file_system.h"
 #include "app/work_folder.h"
 #include "convert/source_files.h"
+#include "window/folder_text.h"
+#include "window/holdings_tips.h"
 #include "window/texts.h"
 
 namespace quill::window {
 
 namespace {
 
-// Why a run could take no category from the folder, in the command-line tool's words; nothing
-// when the folder holds a source file.
-std::optional<std::string> nothing_to_run(const std::string& folder) {
-    const std::string named = "'" + folder + "'";
-    if (!folder_exists(folder))
-        return named + (anything_exists(folder) ? " is not a folder" : " does not exist");
-    for (const Category category : kCategories)
-        if (source_exists(folder, source_name(category))) return std::nullopt;
-    return named + " holds none of " + source_names();
+// Airports is taken away by hiding its box, the others by disabling theirs.
+bool offered(const MainWindowState& state, Category category) {
+    const ControlState& box = state[category_box(category)];
+    return category == Category::Airports ? box.visible : box.enabled;
 }
 
 } // namespace
@@ -33,6 +30,8 @@ MainWindowModel::MainWindowModel(WindowView& view, std::vector<std::string> para
 
 void MainWindowModel::draw() { view_.draw(state_); }
 
+std::string MainWindowModel::folder() const { return folder_named(state_.folder_text); }
+
 TargetSelection MainWindowModel::selected_targets() const {
     TargetSelection selected{};
     for (std::size_t row = 0; row < kTargetCount; ++row) {
@@ -42,14 +41,11 @@ TargetSelection MainWindowModel::selected_targets() const {
     return selected;
 }
 
-// Airports is taken away by hiding its box, the others by disabling theirs.
 CategorySelection MainWindowModel::selected_categories() const {
     CategorySelection selected{};
-    for (const Category category : kCategories) {
-        const ControlState& box = state_[category_box(category)];
-        const bool available = category == Category::Airports ? box.visible : box.enabled;
-        selected[quill::index_of(category)] = available && box.checked;
-    }
+    for (const Category category : kCategories)
+        selected[quill::index_of(category)] =
+            offered(state_, category) && state_[category_box(category)].checked;
     return selected;
 }
 
@@ -61,9 +57,10 @@ void MainWindowModel::shown() {
     if (!read_command_line()) return;
     detect_target_databases();
     detect_source_files();
+    describe_holdings();
     if (auto_run_) {
         // The run reads the boxes' own states, which hiding the group keeps.
-        if (folder_exists(state_.folder_text)) state_[Control::TargetGroup].visible = false;
+        if (folder_exists(folder())) state_[Control::TargetGroup].visible = false;
         state_.auto_start_armed = true;
     }
     draw();
@@ -102,6 +99,8 @@ void MainWindowModel::set_folder_text(const std::string& text) {
     if (text == state_.folder_text) return;
     state_.folder_text = text;
     detect_source_files();
+    describe_holdings();
+    tell_folder();
     update_run_button();
 }
 
@@ -147,11 +146,41 @@ void MainWindowModel::detect_target_databases() {
 }
 
 void MainWindowModel::detect_source_files() {
-    const std::string& folder = state_.folder_text;
+    const std::string folder = this->folder();
     for (const Category category : kCategories) {
         const bool found = !folder.empty() && source_exists(folder, source_name(category));
         offer(category_box(category), found);
     }
+}
+
+// Installed products are those whose boxes were enabled at start-up; offered categories those
+// whose boxes the folder made available.
+void MainWindowModel::describe_holdings() {
+    TargetSelection installed{};
+    for (std::size_t row = 0; row < kTargetCount; ++row)
+        installed[row] = state_[target_box(row)].enabled;
+    CategorySelection available{};
+    for (const Category category : kCategories)
+        available[quill::index_of(category)] = offered(state_, category);
+    const HoldingsTips tips =
+        window::describe_holdings(work_folder_, installed, folder(), available);
+    for (std::size_t row = 0; row < kTargetCount; ++row)
+        state_.tip(target_box(row)) = tips.targets[row];
+    for (const Category category : kCategories)
+        state_.tip(category_box(category)) = tips.categories[quill::index_of(category)];
+}
+
+// A folder text that offers nothing is told without a box, which would interrupt the typing;
+// an empty text, or a good folder, brings back the usual notice.
+void MainWindowModel::tell_folder() {
+    const std::optional<std::string> reason =
+        folder().empty() ? std::nullopt : nothing_to_run(folder());
+    state_.status = reason.value_or(std::string(entry(Control::StatusBar).text));
+}
+
+void MainWindowModel::holdings_changed() {
+    describe_holdings();
+    draw();
 }
 
 void MainWindowModel::pressed(Control button) {
@@ -170,7 +199,7 @@ void MainWindowModel::timer_ticked() {
     if (!state_.auto_start_armed) return;
     state_.auto_start_armed = false;
     draw();
-    if (const std::optional<std::string> reason = nothing_to_run(state_.folder_text)) {
+    if (const std::optional<std::string> reason = nothing_to_run(folder())) {
         fail(*reason);
         return;
     }
@@ -204,8 +233,12 @@ void MainWindowModel::exit_program() {
     view_.close_window();
 }
 
-void MainWindowModel::add_progress(const std::string& line) {
-    state_.progress.push_back(line);
+// A list line holds no line break: a message of several lines takes several.
+void MainWindowModel::add_progress(const std::string& text) {
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        state_.progress.push_back(text.substr(start, end - start));
+    state_.progress.push_back(text.substr(start));
     draw();
 }
 

@@ -58,9 +58,12 @@ public:
 
     // A button activated by the program: acts whatever its state.
     void activate(Control button);
-    // Appends a progress line and has it drawn at once.
-    void add_progress(const std::string& line);
+    // Appends a progress line, a text of several lines as several, and has it drawn at once.
+    void add_progress(const std::string& text);
     void set_width(Width width);
+    // What the products hold has changed outside a run (a restore): the boxes' tips are
+    // read again.
+    void holdings_changed();
 
 private:
     class Host;
@@ -69,6 +72,8 @@ private:
     enum class RunPhase { Idle, Converting, Loading };
 
     void draw();
+    // The folder the folder text names.
+    std::string folder() const;
     void set_folder_text(const std::string& text);
     void set_checked(Control box, bool checked);
     void set_available(Control box, bool available);
@@ -76,6 +81,8 @@ private:
     void update_run_button();
     void detect_target_databases();
     void detect_source_files();
+    void describe_holdings();
+    void tell_folder();
     bool read_command_line();
 
     void choose_folder();
@@ -86,7 +93,8 @@ private:
     void set_phase(RunPhase phase);
     void set_converting(bool converting);
     void report_airport_line(const std::string& message);
-    void finish(std::size_t failures, std::size_t targets);
+    void warn(const std::string& line);
+    void finish(const std::vector<std::string>& not_updated, std::size_t targets);
     void fail(const std::string& message);
 
     class RestoreLines;
@@ -99,6 +107,7 @@ private:
     bool auto_run_ = false;
     RunPhase phase_ = RunPhase::Idle;
     int exit_status_ = 0;
+    std::vector<std::string> warnings_; // of the run under way or last run
     std::optional<Point> help_place_;
 };
 

@@ -35,7 +35,7 @@ void MainWindowModel::restore_asked() {
 }
 
 // The work folder is taken before anything is shown: while another update holds it, a box
-// says so and nothing changes, not even the progress list. A product whose kept database went
+// and the progress list's last line say so and nothing else changes. A product whose kept database went
 // meanwhile is reported in its line like any product that could not be restored.
 void MainWindowModel::restore(const TargetSelection& chosen) {
     try {
@@ -52,7 +52,7 @@ void MainWindowModel::restore(const TargetSelection& chosen) {
         const auto failures =
             static_cast<std::size_t>(std::ranges::count(results, false, &PublishResult::written));
         state_.busy = false;
-        draw();
+        holdings_changed();
         if (failures == 0) {
             view_.show_message(MessageKind::Information, std::string(kRestoreComplete));
         } else {

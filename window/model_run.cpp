@@ -17,12 +17,13 @@ class MainWindowModel::Host : public quill::RunHost {
 public:
     explicit Host(MainWindowModel& model) : model_(model) {}
 
-    std::string source_folder() override { return model_.state_.folder_text; }
+    std::string source_folder() override { return model_.folder(); }
     bool category_selected(Category category) override {
         return model_.selected_categories()[quill::index_of(category)];
     }
     TargetSelection targets_selected() override { return model_.selected_targets(); }
     void progress(const std::string& line) override { model_.add_progress(line); }
+    void warning(const std::string& line) override { model_.warn(line); }
     void airport_line_error(const std::string& message) override {
         model_.report_airport_line(message);
     }
@@ -46,6 +47,7 @@ private:
 void MainWindowModel::run() {
     state_.progress.clear();
     ++state_.progress_emptied;
+    warnings_.clear();
     draw();
     Host host(*this);
     RunOptions options;
@@ -53,7 +55,10 @@ void MainWindowModel::run() {
     try {
         const std::size_t targets = count_selected(selected_targets());
         const RunOutcome outcome = run_update(host, options);
-        if (outcome.categories_ran) finish(outcome.failures.size(), targets);
+        std::vector<std::string> not_updated;
+        for (const PublishResult& result : outcome.failures)
+            not_updated.push_back(publish_failure_line(result));
+        if (outcome.categories_ran) finish(not_updated, targets);
     } catch (const Error& error) {
         fail(error.display());
     } catch (const std::exception& error) {
@@ -95,34 +100,45 @@ void MainWindowModel::report_airport_line(const std::string& message) {
     draw();
 }
 
-void MainWindowModel::finish(std::size_t failures, std::size_t targets) {
+// A warning is told where the user reads: in the list, and on standard error for the program
+// that started an unattended run.
+void MainWindowModel::warn(const std::string& line) {
+    warnings_.push_back(line);
+    add_progress(line);
+    if (auto_run_) std::cerr << line << std::endl;
+}
+
+// The list narrows out of sight once the box is closed, so the box itself names each product
+// not updated and each warning.
+void MainWindowModel::finish(const std::vector<std::string>& not_updated, std::size_t targets) {
     state_.busy = false;
+    describe_holdings();
     draw();
-    if (!auto_run_ && failures == 0) {
-        view_.show_message(MessageKind::Information, std::string(kUpdateComplete));
-    } else if (!auto_run_) {
-        view_.show_message(MessageKind::Warning, partly_published(failures, targets));
+    if (!auto_run_) {
+        const bool clean = not_updated.empty() && warnings_.empty();
+        view_.show_message(clean ? MessageKind::Information : MessageKind::Warning,
+                           closing_message(targets, not_updated, warnings_));
     }
     set_phase(RunPhase::Idle);
     set_width(Width::Narrow);
     if (auto_run_) {
-        exit_status_ = failures == 0 ? kSuccess : kSomeNotUpdated;
+        exit_status_ = not_updated.empty() ? kSuccess : kSomeNotUpdated;
         activate(Control::Exit);
     }
 }
 
-// The window stays wide so that the progress lines can still be read. An
-// unattended run has nobody to answer a box: its calling program reads the
-// message from standard error and the status.
+// The window stays wide so that the progress lines, which end with the message, can still be
+// read. An unattended run has nobody to answer a box: its calling program reads the message
+// from standard error and the status.
 void MainWindowModel::fail(const std::string& message) {
     state_.busy = false;
     set_phase(RunPhase::Idle);
-    draw();
+    describe_holdings();
+    add_progress(message);
     if (!auto_run_) {
         view_.show_message(MessageKind::Error, message);
         return;
     }
-    add_progress(message);
     std::cerr << message << std::endl;
     exit_status_ = kFailed;
     activate(Control::Exit);

@@ -13,4 +13,8 @@ Point centred_in(const Rect& area, int width, int height);
 // window, without leaving the top or left edge of the work area.
 Point centred_on(const Rect& main_window, const Rect& area, int width, int height);
 
+// The corner that keeps a window on its work area once it has grown: moved left and up as far
+// as it must, never past the area's left or top edge. A window already within stays put.
+Point kept_within(const Rect& window, const Rect& area);
+
 } // namespace quill::window

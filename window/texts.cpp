@@ -1,25 +1,36 @@
-// The messages of a run or a restore that could do only some of the product databases.
+// The message that closes a run: complete, or which product databases were not updated and why,
+// and the warnings told on the way; and the message of a restore that could do only some.
 #include "window/texts.h"
 
 namespace quill::window {
 
 namespace {
 
-std::string some_not_done(std::size_t failures, std::size_t of, std::string_view how_chosen,
-                          std::string_view done) {
-    return std::to_string(failures) + " of the " + std::to_string(of) + " " +
-           std::string(how_chosen) + " product databases could not be " + std::string(done) +
-           ". The progress list says why.";
+void add_lines(std::string& text, const std::string& heading,
+               const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
+    if (!text.empty()) text += "\n\n";
+    text += heading;
+    for (const std::string& line : lines) text += "\n" + line;
 }
 
 } // namespace
 
-std::string partly_published(std::size_t failures, std::size_t targets) {
-    return some_not_done(failures, targets, "selected", "updated");
+std::string closing_message(std::size_t targets, const std::vector<std::string>& not_updated,
+                            const std::vector<std::string>& warnings) {
+    if (not_updated.empty() && warnings.empty()) return std::string(kUpdateComplete);
+    std::string text;
+    add_lines(text,
+              std::to_string(not_updated.size()) + " of the " + std::to_string(targets) +
+                  " selected product databases could not be updated:",
+              not_updated);
+    add_lines(text, "The update completed with warnings:", warnings);
+    return text;
 }
 
 std::string partly_restored(std::size_t failures, std::size_t chosen) {
-    return some_not_done(failures, chosen, "chosen", "restored");
+    return std::to_string(failures) + " of the " + std::to_string(chosen) +
+           " chosen product databases could not be restored. The progress list says why.";
 }
 
 } // namespace quill::window

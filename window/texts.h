@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quill::window {
 
@@ -14,9 +15,12 @@ inline constexpr std::string_view kHelpCaption = "Help";
 inline constexpr std::string_view kFolderChooserTitle = "Select Input Folder for Update Nav Files";
 inline constexpr std::string_view kUpdateComplete = "Update Complete!";
 
-// "<failures> of the <targets> selected product databases could not be
-// updated. The progress list says why."
-std::string partly_published(std::size_t failures, std::size_t targets);
+// The box that closes a run that was not stopped: "Update Complete!" when every selected
+// product database was updated and nothing was warned of; otherwise "<n> of the <targets>
+// selected product databases could not be updated:" with each one's line, then "The update
+// completed with warnings:" with each warning.
+std::string closing_message(std::size_t targets, const std::vector<std::string>& not_updated,
+                            const std::vector<std::string>& warnings);
 
 // The restore window: the menu item that opens it, its caption and its closing box.
 inline constexpr std::string_view kRestoreMenuItem = "Restore Previous Databases...";

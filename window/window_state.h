@@ -37,7 +37,11 @@ struct Point {
 
 struct MainWindowState {
     std::string folder_text; // UTF-8, exactly as typed or given
+    // What the status bar says: the control table's notice, or why the folder text offers nothing.
+    std::string status{entry(Control::StatusBar).text};
     std::array<ControlState, kControlCount> controls{};
+    // What each control shows when pointed at and reads out as its description; empty: none.
+    std::array<std::string, kControlCount> tips{};
     Width width = Width::Wide;
     bool busy = false; // the busy cursor, program-wide
     std::vector<std::string> progress;
@@ -52,6 +56,8 @@ struct MainWindowState {
     bool closed = false;
 
     ControlState& operator[](Control control) { return controls[index_of(control)]; }
+    std::string& tip(Control control) { return tips[index_of(control)]; }
+    const std::string& tip(Control control) const { return tips[index_of(control)]; }
     const ControlState& operator[](Control control) const { return controls[index_of(control)]; }
 
     bool operator==(const MainWindowState&) const = default;

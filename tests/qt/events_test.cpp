@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -15,6 +16,31 @@ namespace quill::test {
 namespace {
 
 using window::Control;
+
+// No box while typing: the status bar says why the folder offers nothing and names the
+// subfolder holding the files; a path copied from a file manager, in quotes, is taken.
+TEST_F(MainWindowTest, TheStatusBarTellsWhyAFolderOffersNothingAndCopyAsPathIsTaken) {
+    install_product(0);
+    const std::string subfolder = cycle_ / "X-Plane 12";
+    make_folders(subfolder);
+    write_one_record_source(subfolder, "earth_fix.dat");
+    open();
+    const QLabel* status = find(Control::StatusBar)->findChild<QLabel*>();
+    const QString usual = name_of(window::entry(Control::StatusBar).text);
+    EXPECT_EQ(status->text(), usual);
+
+    find<QLineEdit>(Control::SourceFolder)->setText(cycle());
+    EXPECT_EQ(status->text().toStdString(),
+              "'" + cycle_.path() +
+                  "' holds none of apt.dat, earth_nav.dat, earth_fix.dat, earth_awy.dat; choose "
+                  "its subfolder '" +
+                  subfolder + "'");
+    find<QLineEdit>(Control::SourceFolder)
+        ->setText(QString::fromStdString("\"" + subfolder + "\" "));
+    EXPECT_TRUE(find<QCheckBox>(Control::Waypoints)->isChecked());
+    EXPECT_TRUE(find(Control::Run)->isEnabled());
+    EXPECT_EQ(status->text(), usual);
+}
 
 // Only a folder with the fix file: Airports is taken away by hiding its box, Nav Aids by
 // disabling it, Waypoints is offered; with a product installed RUN can be pressed, until the

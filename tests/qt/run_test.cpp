@@ -1,11 +1,14 @@
 // RUN in the Qt main window: the progress lines drawn as they come, the busy cursor, the
 // message boxes of each kind, the width, and the unattended start that closes the window.
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <functional>
 
@@ -131,7 +134,16 @@ TEST_F(WindowRun, FailureWhileLoadingIsToldInAnErrorBoxAndLeavesTheWindowWide) {
     install_product(0, true, "ALTER TABLE NavLTP DROP COLUMN ProviderName;");
     open({sample_});
     MessageBoxes boxes;
+    bool scrolls_sideways = false;
+    boxes.while_shown = [&] {
+        QApplication::processEvents(); // the list lays its lines out on a later turn
+        scrolls_sideways =
+            find<QListWidget>(Control::ProgressList)->horizontalScrollBar()->maximum() > 0;
+    };
     click(Control::Run);
+    EXPECT_TRUE(progress().join("\n").endsWith(boxes.shown.at(0).text))
+        << "the list ends with the message";
+    EXPECT_TRUE(scrolls_sideways) << "its long lines can be read whole";
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(boxes.shown[0].text.contains("ProviderName")) << boxes.shown[0].text.toStdString();
@@ -152,6 +164,58 @@ TEST_F(WindowRun, TargetThatCannotBeReplacedIsToldInAWarningBox) {
     EXPECT_EQ(boxes.shown[0].icon, QMessageBox::Warning);
     EXPECT_TRUE(boxes.shown[0].text.startsWith("1 of the 2 selected product databases"));
     EXPECT_TRUE(progress().last().startsWith("Could not update Brannock EFIS GPS: "));
+}
+
+// Files of two cycles: the warning is a line of the list, and the closing box says the update
+// completed with it.
+TEST_F(WindowRun, AWarningIsAListLineAndTheClosingBoxSaysSo) {
+    install_product(0, true);
+    const CycleFolder mixed("2606", "2606", "2601", "2606");
+    open({QString::fromStdString(mixed.path())});
+    MessageBoxes boxes;
+    QStringList list_then;
+    boxes.while_shown = [&] { list_then = progress(); };
+    click(Control::Run);
+    const QString warning = "Warning: the source files name different data cycles: apt.dat 2606, "
+                            "earth_nav.dat 2606, earth_fix.dat 2601, earth_awy.dat 2606";
+    ASSERT_FALSE(list_then.isEmpty());
+    EXPECT_EQ(list_then.first(), warning);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(boxes.shown[0].text, "The update completed with warnings:\n" + warning);
+}
+
+// Pointed at, or read out to a keyboard user, a product's box tells the cycle it holds.
+TEST_F(WindowRun, AProductsTipTellsTheCycleItHoldsBeforeAndAfterARun) {
+    install_product(0, true);
+    open({sample_});
+    QCheckBox* builder = find<QCheckBox>(Control::SkelmarBuilder);
+    EXPECT_TRUE(builder->toolTip().startsWith("Holds: unknown\n"))
+        << builder->toolTip().toStdString();
+    MessageBoxes boxes;
+    click(Control::Run);
+    const QString held = "Holds: airports 2606, navaids 2606, waypoints 2606, airways 2606\n";
+    EXPECT_TRUE(builder->toolTip().startsWith(held)) << builder->toolTip().toStdString();
+    EXPECT_EQ(builder->accessibleDescription(), builder->toolTip());
+    EXPECT_EQ(find(Control::Airports)->toolTip(),
+              "apt.dat: data cycle 2606\nSkelmar Builder holds 2606");
+}
+
+// Placed near the right edge of the screen's work area, the window widened for a run moves
+// left as far as it must, and no farther.
+TEST_F(WindowRun, WidenedNearTheRightEdgeTheWindowStaysOnTheWorkArea) {
+    install_product(0, true);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const int left = area.right() + 1 - window::kNarrowWidth - 10;
+    open({sample_, "go", QString::number(left), "40"});
+    ASSERT_EQ(window_->frameGeometry().left(), left);
+    MessageBoxes boxes;
+    QRect wide;
+    boxes.while_shown = [&] { wide = window_->frameGeometry(); };
+    click(Control::Run);
+    EXPECT_EQ(wide.width(), window::kWideWidth);
+    EXPECT_EQ(wide.right(), area.right());
+    EXPECT_EQ(wide.top(), 40);
 }
 
 class AirportLineErrors : public WindowRun {

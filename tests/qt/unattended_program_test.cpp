@@ -7,6 +7,8 @@
 #include <string>
 
 #include "app/target_table.h"
+#include "support/cycle_folder.h"
+#include "support/installed_products.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 
@@ -51,6 +53,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<NothingToRun>& case_info) {
         return std::string(case_info.param.name);
     });
+
+// Files of two cycles: the run goes on, and the warning reaches the standard error its caller
+// gave it.
+TEST(UnattendedProgramWarning, GoesToStandardError) {
+    const AppDataSandbox appdata;
+    install_product(0, true);
+    const CycleFolder mixed("2606", "2606", "2601", "2606");
+
+    const ProgramRun run =
+        run_program(QUILL_BINARY_DIR "/quillstrom", {mixed.path(), "start"}, 60000);
+
+    ASSERT_TRUE(run.finished) << "the window stayed open";
+    EXPECT_EQ(run.status, 0u);
+    EXPECT_NE(
+        run.error_output.find("Warning: the source files name different data cycles: apt.dat "
+                              "2606, earth_nav.dat 2606, earth_fix.dat 2601, earth_awy.dat 2606\n"),
+        std::string::npos)
+        << run.error_output;
+}
 
 } // namespace
 } // namespace quill::test

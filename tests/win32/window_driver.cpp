@@ -4,10 +4,14 @@
 
 #include "window_driver.h"
 
+#include <commctrl.h>
 #include <shellapi.h>
+
+#include <cwchar>
 
 #include "app/file_system.h"
 #include "app/wide_text.h"
+#include "win32/child_controls.h"
 
 namespace quill::test {
 
@@ -96,14 +100,76 @@ std::vector<std::string> WindowDriver::progress_lines() const {
     const HWND list = control(window::Control::ProgressList);
     std::vector<std::string> lines;
     const auto count = ::SendMessageW(list, LB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) {
-        std::wstring line(static_cast<std::size_t>(::SendMessageW(list, LB_GETTEXTLEN, i, 0)) + 1,
-                          L'\0');
-        line.resize(static_cast<std::size_t>(
-            ::SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(line.data()))));
-        lines.push_back(to_utf8(line));
-    }
+    for (LRESULT i = 0; i < count; ++i) lines.push_back(to_utf8(win32::list_line(list, i)));
     return lines;
+}
+
+// A simple status bar's one part is read as part 0.
+std::string WindowDriver::status_text() const {
+    const HWND bar = control(window::Control::StatusBar);
+    std::wstring text(LOWORD(::SendMessageW(bar, SB_GETTEXTLENGTHW, 0, 0)) + 1, L'\0');
+    ::SendMessageW(bar, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(text.data()));
+    text.resize(std::wcslen(text.c_str()));
+    return to_utf8(text);
+}
+
+namespace {
+
+struct TooltipSearch {
+    HWND owner;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK find_tooltip(HWND window, LPARAM search_address) {
+    auto& search = *reinterpret_cast<TooltipSearch*>(search_address);
+    wchar_t kind[32] = {};
+    ::GetClassNameW(window, kind, 32);
+    if (std::wstring(kind) != TOOLTIPS_CLASSW || ::GetWindow(window, GW_OWNER) != search.owner)
+        return TRUE;
+    search.found = window;
+    return FALSE;
+}
+
+} // namespace
+
+namespace {
+
+HWND tooltip_of(HWND window) {
+    TooltipSearch search{window};
+    ::EnumThreadWindows(::GetCurrentThreadId(), find_tooltip, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::string tool_text(HWND tooltip, TTTOOLINFOW tool) {
+    std::wstring text(1024, L'\0');
+    tool.lpszText = text.data();
+    ::SendMessageW(tooltip, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
+    text.resize(std::wcslen(text.c_str()));
+    return to_utf8(text);
+}
+
+} // namespace
+
+std::string WindowDriver::tip(window::Control control) const {
+    const HWND tooltip = tooltip_of(window_->handle());
+    if (!tooltip) return "(no tooltip)";
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.hwnd = window_->handle();
+    tool.uId = reinterpret_cast<UINT_PTR>(this->control(control));
+    return tool_text(tooltip, tool);
+}
+
+std::string WindowDriver::shown_tip() const {
+    const HWND tooltip = tooltip_of(window_->handle());
+    if (!tooltip || !::IsWindowVisible(tooltip)) return "";
+    // The tip shown of its own accord is its tracking tool's.
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    for (WPARAM i = 0; ::SendMessageW(tooltip, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&tool));
+         ++i)
+        if (tool.uFlags & TTF_TRACK) return tool_text(tooltip, tool);
+    return "";
 }
 
 RECT WindowDriver::outer_rect() const {

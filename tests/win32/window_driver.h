@@ -65,6 +65,12 @@ protected:
     bool enabled(window::Control control) const;
     bool visible(window::Control control) const;
     std::vector<std::string> progress_lines() const;
+    std::string status_text() const;
+    // The text of the control's tip, as the window's tooltip holds it.
+    std::string tip(window::Control control) const;
+    // The tip the tooltip shows of its own accord, for the control with the keyboard focus;
+    // empty when it shows none.
+    std::string shown_tip() const;
     RECT outer_rect() const;
 
     AppDataSandbox appdata_;

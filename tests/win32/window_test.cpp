@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "support/cycle_folder.h"
 #include "support/product_states.h"
 #include "support/sql_rows.h"
 #include "window_driver.h"
@@ -43,6 +44,30 @@ TEST_F(Win32Window, ATypedFolderOffersItsFilesAndRunFollowsTheBoxes) {
     EXPECT_TRUE(enabled(Control::Run));
     click(Control::SkelmarConsole);
     EXPECT_FALSE(enabled(Control::Run));
+}
+
+// No box while typing: the status bar says why the folder offers nothing and names the
+// subfolder holding the files; a path copied from Explorer, in quotes, is taken.
+TEST_F(Win32Window, TheStatusBarTellsWhyAFolderOffersNothingAndCopyAsPathIsTaken) {
+    install(0);
+    const std::string subfolder = cycle_ / "X-Plane 12";
+    make_folders(subfolder);
+    write_one_record_source(subfolder, "earth_fix.dat");
+    open();
+    const std::string usual(window::entry(Control::StatusBar).text);
+    EXPECT_EQ(status_text(), usual);
+    MessageBoxAnswers boxes;
+    type_folder(cycle_.path());
+    EXPECT_EQ(status_text(), "'" + cycle_.path() +
+                                 "' holds none of apt.dat, earth_nav.dat, earth_fix.dat, "
+                                 "earth_awy.dat; choose its subfolder '" +
+                                 subfolder + "'");
+    type_folder("\"" + subfolder + "\" ");
+    EXPECT_TRUE(checked(Control::Waypoints));
+    EXPECT_TRUE(enabled(Control::Run));
+    EXPECT_EQ(status_text(), usual);
+    pump();
+    EXPECT_TRUE(boxes.texts.empty());
 }
 
 TEST_F(Win32Window, RunUpdatesTheCheckedProductsAndSaysSo) {
@@ -95,6 +120,69 @@ TEST_F(Win32Window, AFailedRunIsToldInABoxAndLeavesTheWindowWideAndUsable) {
     EXPECT_TRUE(visible(Control::ProgressList));
     EXPECT_TRUE(enabled(Control::Exit));
     EXPECT_TRUE(enabled(Control::TargetGroup));
+}
+
+// Files of two cycles: the warning is the list's first line, which can be scrolled along, and
+// the closing box says the update completed with it; the product's tip tells what it holds.
+TEST_F(Win32Window, AWarningReachesTheListAndATipTellsTheCycleBeforeAndAfterARun) {
+    install(0);
+    const CycleFolder mixed("2606", "2606", "2601", "2606");
+    open({mixed.path()});
+    EXPECT_EQ(tip(Control::SkelmarBuilder),
+              "Holds: unknown\nUpdated: never by this program\nPrevious: none kept");
+    EXPECT_EQ(tip(Control::SkelmarConsole), "") << "not installed";
+    MessageBoxAnswers boxes;
+    click(Control::Run);
+
+    const std::string warning = "Warning: the source files name different data cycles: apt.dat "
+                                "2606, earth_nav.dat 2606, earth_fix.dat 2601, earth_awy.dat 2606";
+    ASSERT_FALSE(progress_lines().empty());
+    EXPECT_EQ(progress_lines().front(), warning);
+    EXPECT_EQ(boxes.texts,
+              std::vector<std::string>{"The update completed with warnings:\n" + warning});
+    RECT list{};
+    ::GetClientRect(control(Control::ProgressList), &list);
+    EXPECT_GT(::SendMessageW(control(Control::ProgressList), LB_GETHORIZONTALEXTENT, 0, 0),
+              list.right)
+        << "the warning can be scrolled along";
+    const std::string held = "Holds: airports 2606, navaids 2606, waypoints 2601, airways 2606\n";
+    EXPECT_EQ(tip(Control::SkelmarBuilder).rfind(held, 0), 0u) << tip(Control::SkelmarBuilder);
+    EXPECT_EQ(tip(Control::Waypoints),
+              "earth_fix.dat: data cycle 2601\nSkelmar Builder holds 2601");
+}
+
+// A keyboard user reaches the same text: the box with the focus shows its tip until the focus
+// leaves it.
+TEST_F(Win32Window, TheBoxWithTheFocusShowsItsTip) {
+    install(0);
+    open({sample_cycle_folder()});
+    ::SetFocus(control(Control::SkelmarBuilder));
+    pump();
+    EXPECT_EQ(shown_tip(), tip(Control::SkelmarBuilder));
+    EXPECT_EQ(shown_tip().rfind("Holds: ", 0), 0u) << shown_tip();
+    ::SetFocus(control(Control::Airports));
+    pump();
+    EXPECT_EQ(shown_tip(), "apt.dat: data cycle 2606\nSkelmar Builder holds unknown");
+    ::SetFocus(control(Control::SourceFolder));
+    pump();
+    EXPECT_EQ(shown_tip(), "");
+}
+
+// Placed near the right edge of the work area, the window widened for a run moves left as far
+// as it must; a failed run leaves it wide.
+TEST_F(Win32Window, WidenedNearTheRightEdgeTheWindowStaysOnTheWorkArea) {
+    install(0, "DROP INDEX NavWPT_WPTName; ALTER TABLE NavWPT DROP COLUMN WPTName;");
+    RECT work{};
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const LONG left = work.right - window::kNarrowWidth - 10;
+    open({sample_cycle_folder(), "go", std::to_string(left), "40"});
+    ASSERT_EQ(outer_rect().left, left);
+    MessageBoxAnswers boxes;
+    click(Control::Run);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(outer_rect().right - outer_rect().left, window::kWideWidth);
+    EXPECT_EQ(outer_rect().right, work.right);
+    EXPECT_EQ(outer_rect().top, 40);
 }
 
 TEST_F(Win32Window, TheUnattendedStartRunsAndClosesWithoutABox) {
@@ -172,6 +260,21 @@ TEST_F(Win32Window, TheProgramEndsAnUnattendedRunWithItsStatus) {
     ASSERT_TRUE(failed.finished) << "waited for a click";
     EXPECT_EQ(failed.status, 1u);
     EXPECT_NE(failed.error_output.find("ProviderName"), std::string::npos) << failed.error_output;
+}
+
+// Files of two cycles: the run goes on, and the warning reaches the standard error its caller
+// gave it.
+TEST_F(Win32Window, TheProgramWritesAnUnattendedRunsWarningToStandardError) {
+    install(0);
+    const CycleFolder mixed("2606", "2606", "2601", "2606");
+    const ProgramRun done = run_program(window_program(), {mixed.path(), "start"}, 60000);
+    ASSERT_TRUE(done.finished);
+    EXPECT_EQ(done.status, 0u);
+    EXPECT_NE(done.error_output.find("Warning: the source files name different data cycles: "
+                                     "apt.dat 2606, earth_nav.dat 2606, earth_fix.dat 2601, "
+                                     "earth_awy.dat 2606"),
+              std::string::npos)
+        << done.error_output;
 }
 
 // Started unattended on a folder it can run nothing from, the program ends with status 1 and

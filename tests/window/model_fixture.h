@@ -90,6 +90,17 @@ protected:
     const window::ControlState& operator[](window::Control control) const {
         return state()[control];
     }
+    // Presses RUN, or lets an unattended start's timer run out; what the run wrote to standard
+    // error.
+    std::string run_for_stderr(window::MainWindowModel& model, bool unattended) {
+        testing::internal::CaptureStderr();
+        if (unattended) {
+            model.timer_ticked();
+        } else {
+            model.pressed(window::Control::Run);
+        }
+        return testing::internal::GetCapturedStderr();
+    }
 
     AppDataSandbox appdata_;
     TempDir cycle_;

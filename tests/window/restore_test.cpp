@@ -242,8 +242,9 @@ TEST_F(WindowRestore, BringsBackThePreviousCycleAndASecondRestoreTheUpdate) {
 TEST_F(WindowRestore, IsRefusedWhileAnotherUpdateRunsAndChangesNothing) {
     const FileLock running(model_->work_folder() + std::string(kUpdateLockName));
     ASSERT_TRUE(running.held());
-    const std::vector<std::string> lines = state().progress;
+    std::vector<std::string> lines = state().progress;
     model_->restore_asked();
+    lines.emplace_back(kAnotherUpdateRunning); // told in the list as an update's failure is
     ASSERT_EQ(view_.messages.size(), 1u);
     EXPECT_EQ(view_.messages[0].kind, MessageKind::Error);
     EXPECT_EQ(view_.messages[0].text, std::string(kAnotherUpdateRunning));

@@ -30,7 +30,8 @@ struct RunCase {
     std::vector<ExpectedMessage> messages;
     Width width_after;
     int exit_status;
-    std::string progress; // a line the list must hold, or a part of the last after '~'
+    std::string progress; // a line the list must hold, or a part of one after '~'; a run that
+                          // fails ends its list with its message
 };
 
 void PrintTo(const RunCase& c, std::ostream* out) { *out << c.name; }
@@ -85,13 +86,7 @@ TEST_P(RunOutcomeTest, EndsWithItsMessagesWidthUnlockingAndStatus) {
     std::vector<std::string> parameters{cycle_folder_};
     if (c.unattended) parameters.emplace_back("start");
     window::MainWindowModel& model = open(parameters);
-    testing::internal::CaptureStderr();
-    if (c.unattended) {
-        model.timer_ticked();
-    } else {
-        model.pressed(Control::Run);
-    }
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = run_for_stderr(model, c.unattended);
 
     ASSERT_EQ(view_.messages.size(), c.messages.size());
     for (std::size_t i = 0; i < c.messages.size(); ++i) {
@@ -99,7 +94,7 @@ TEST_P(RunOutcomeTest, EndsWithItsMessagesWidthUnlockingAndStatus) {
         EXPECT_TRUE(matches(view_.messages[i].text, c.messages[i].text)) << view_.messages[i].text;
         EXPECT_FALSE(view_.messages[i].drawn.busy) << "no busy cursor over a box";
     }
-    if (!view_.messages.empty() && !c.progress.empty()) {
+    if (!view_.messages.empty() && c.outcome != Outcome::AnotherUpdateRunning) {
         EXPECT_EQ(view_.messages.back().drawn.width, Width::Wide) << "the list is seen behind the box";
     }
     EXPECT_EQ(state().width, c.width_after);
@@ -109,13 +104,10 @@ TEST_P(RunOutcomeTest, EndsWithItsMessagesWidthUnlockingAndStatus) {
                                   Control::Exit})
         EXPECT_TRUE((*this)[control].enabled) << window::entry(control).name;
     const std::vector<std::string>& lines = state().progress;
-    if (c.progress.empty()) {
-        EXPECT_TRUE(lines.empty()) << "the run stopped before its first line";
-        return;
-    }
     ASSERT_FALSE(lines.empty());
-    const bool listed = matches(lines.back(), c.progress) ||
-                        std::find(lines.begin(), lines.end(), c.progress) != lines.end();
+    const bool listed = std::ranges::any_of(lines, [&](const std::string& line) {
+        return matches(line, c.progress);
+    });
     EXPECT_TRUE(listed) << lines.back();
     EXPECT_EQ(view_.closes, c.unattended ? 1 : 0);
     if (c.unattended) {
@@ -128,7 +120,7 @@ TEST_P(RunOutcomeTest, EndsWithItsMessagesWidthUnlockingAndStatus) {
 }
 
 const std::string kPartly =
-    "1 of the 2 selected product databases could not be updated. The progress list says why.";
+    "~1 of the 2 selected product databases could not be updated:\nCould not update Skelmar Console: ";
 const std::string kAnother(kAnotherUpdateRunning);
 const std::string kEmptyAirports = "apt.dat holds no airport: it is empty or not an X-Plane apt.dat";
 
@@ -145,14 +137,14 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"partly_published_unattended", Outcome::PartlyPublished, true, {}, Width::Narrow, 2,
                 "~Could not update Skelmar Console: "},
         RunCase{"failure", Outcome::Failure, false, {{MessageKind::Error, "~ProviderName"}}, Width::Wide, 0,
-                " "},
+                "~ProviderName"},
         RunCase{"failure_unattended", Outcome::Failure, true, {}, Width::Wide, 1, "~ProviderName"},
         RunCase{"another_update", Outcome::AnotherUpdateRunning, false,
-                {{MessageKind::Error, kAnother}}, Width::Narrow, 0, ""},
+                {{MessageKind::Error, kAnother}}, Width::Narrow, 0, kAnother},
         RunCase{"another_update_unattended", Outcome::AnotherUpdateRunning, true, {}, Width::Narrow,
                 1, kAnother},
         RunCase{"empty_source", Outcome::EmptySource, false, {{MessageKind::Error, kEmptyAirports}},
-                Width::Wide, 0, "Converting Airports..."},
+                Width::Wide, 0, kEmptyAirports},
         RunCase{"empty_source_unattended", Outcome::EmptySource, true, {}, Width::Wide, 1, kEmptyAirports},
         RunCase{"airport_line_error", Outcome::AirportLineError, false,
                 {{MessageKind::Plain, kBadLine}, {MessageKind::Information, "Update Complete!"}},
