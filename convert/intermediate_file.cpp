@@ -35,6 +35,8 @@ IntermediateFile::~IntermediateFile() {
     }
 }
 
+void IntermediateFile::throw_record_reached() { throw RecordReached(); }
+
 // A record longer than the buffer grows it: memory follows the longest line,
 // never the size of the file.
 char* IntermediateFile::room_for(std::size_t length) {

@@ -50,7 +50,7 @@ public:
         requires(sizeof...(Fields) > 0)
     void write(const Fields&... fields) {
         if (++lines_ == watched_line_) [[unlikely]]
-            throw RecordReached();
+            throw_record_reached();
         // the pipes between the fields, CR and LF
         const std::size_t length = (field_text(fields).size() + ...) + sizeof...(Fields) + 1;
         char* out = room_for(length);
@@ -68,6 +68,7 @@ public:
     std::size_t records() const { return static_cast<std::size_t>(lines_ - 1); }
 
 private:
+    [[noreturn]] static void throw_record_reached();
     char* room_for(std::size_t length);
     void flush();
 

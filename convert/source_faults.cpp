@@ -83,19 +83,21 @@ std::string quoted(std::string_view line) {
 // category's kind; empty when they are.
 std::string why_not_x_plane(std::string_view head, Category category) {
     if (head.starts_with("\xEF\xBB\xBF")) head.remove_prefix(3);
-    if (holds_non_text(head)) return "it holds bytes that are not text";
     std::string_view lines = head;
     const std::string_view first = next_line(lines);
     const std::string_view second = next_line(lines);
+    // Lines further on may be damaged; the file still is an X-Plane file.
+    if (is_header_line(first) && is_version_line(second)) {
+        const std::optional<Category> kind = kind_named(second);
+        if (kind && *kind != category) return "it is an X-Plane " + std::string(source_name(*kind));
+        return {};
+    }
+    if (holds_non_text(head)) return "it holds bytes that are not text";
     std::string_view page = trim(head);
     if (page.starts_with('<')) return "it holds a web page that begins " + quoted(next_line(page));
     if (!is_header_line(first))
         return "its first line is " + quoted(first) + ", not the header line \"I\"";
-    if (!is_version_line(second))
-        return "its second line is " + quoted(second) + ", not a version line";
-    const std::optional<Category> kind = kind_named(second);
-    if (kind && *kind != category) return "it is an X-Plane " + std::string(source_name(*kind));
-    return {};
+    return "its second line is " + quoted(second) + ", not a version line";
 }
 
 std::string read_head(const std::string& path) {

@@ -62,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "\xEF\xBB\xBF"
                   "A\r1100\r1 412 1 0 QXAL Aldmere\r99\r",
                   ""},
-        FaultCase{"version_line_without_a_kind", Category::Airways,
+        FaultCase{"damaged_further_on", Category::Waypoints, std::string("I\n1101 V\n 1 2 A\0\x01\x02\n99\n", 22), ""},
+    FaultCase{"version_line_without_a_kind", Category::Airways,
                   "I \n1100 Version\nA K1 11 B K1 11 N 1 0 1 V1\n99\n", ""},
         FaultCase{
             "web_page", Category::NavAids, kHtmlPage,
