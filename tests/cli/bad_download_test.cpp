@@ -4,6 +4,7 @@
 #include "convert/text_encoding.h"
 #include "run/previous_database.h"
 #include "support/cycle_folder.h"
+#include "support/random_bytes.h"
 #include "support/sql_rows.h"
 #include "support/temp_dir.h"
 #include "support/unshared_hold.h"
@@ -46,16 +47,6 @@ struct BadFileCase {
 
 void PrintTo(const BadFileCase& c, std::ostream* out) { *out << c.name; }
 
-std::string random_bytes() {
-    std::string bytes(4096, '\0');
-    unsigned state = 2606;
-    for (char& byte : bytes) {
-        state = state * 1103515245u + 12345u;
-        byte = static_cast<char>(state >> 16);
-    }
-    return bytes;
-}
-
 class BadSourceFile : public BadDownload, public testing::WithParamInterface<BadFileCase> {};
 
 TEST_P(BadSourceFile, IsRefusedAndEveryProductKeepsItsDatabase) {
@@ -86,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "<!DOCTYPE html>\n<html><head><title>404 Not Found</title></head>\n"
                     "<body><h1>Not Found</h1></body></html>\n",
                     "apt.dat holds no airport: it is empty or not an X-Plane apt.dat\n"},
-        BadFileCase{"random_bytes_as_airports", "apt.dat", random_bytes(), "apt.dat holds no airport"},
+        BadFileCase{"random_bytes_as_airports", "apt.dat", test::random_bytes(), "apt.dat holds no airport"},
         BadFileCase{"empty_navaids", "earth_nav.dat", "",
                     "earth_nav.dat holds no navaid: it is empty or not an X-Plane earth_nav.dat\n"},
         BadFileCase{"fixes_without_records", "earth_fix.dat", "I\n1101 Version - data cycle 2606\n\n99\n",
@@ -119,7 +110,7 @@ const std::string kOneLinePage = "<html><body>404 Not Found</body></html>\n";
 
 std::string web_page(const std::string&) { return kWebPage; }
 std::string one_line_page(const std::string&) { return kOneLinePage; }
-std::string noise(const std::string&) { return random_bytes(); }
+std::string noise(const std::string&) { return test::random_bytes(); }
 std::string cut_in_a_line(const std::string& sample_file) {
     const std::string bytes = read_file(sample_file);
     return bytes.substr(0, bytes.size() / 2);

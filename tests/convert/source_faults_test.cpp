@@ -4,6 +4,7 @@
 #include "conversion_folders.h"
 #include "convert/intermediate_file.h"
 #include "convert/source_faults.h"
+#include "support/random_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -23,16 +24,6 @@ struct FaultCase {
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
-
-std::string random_bytes() {
-    std::string bytes(4096, '\0');
-    unsigned state = 2606;
-    for (char& byte : bytes) {
-        state = state * 1103515245u + 12345u;
-        byte = static_cast<char>(state >> 16);
-    }
-    return bytes;
-}
 
 std::string not_x_plane(const std::string& name, const std::string& why) {
     return name + " is not an X-Plane " + name + ": " + why + kAgain;
@@ -73,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
             not_x_plane(
                 "earth_fix.dat",
                 "it holds a web page that begins \"<html><body>404 Not Found</body></html>\"")},
-        FaultCase{"random_bytes", Category::Airports, random_bytes(),
+        FaultCase{"random_bytes", Category::Airports, test::random_bytes(),
                   not_x_plane("apt.dat", "it holds bytes that are not text")},
         FaultCase{"another_kind", Category::Airways, kFixFile,
                   not_x_plane("earth_awy.dat", "it is an X-Plane earth_fix.dat")},
