@@ -117,7 +117,7 @@ std::string cut_in_a_line(const std::string& sample_file) {
 }
 std::function<std::string(const std::string&)> file_of(const char* name) {
     return [name](const std::string& sample_file) {
-        return read_file(fs::path(sample_file).parent_path() / name);
+        return read_file(sample_file.substr(0, sample_file.rfind('/') + 1) + name);
     };
 }
 // The sample file with one of its lines replaced.
