@@ -11,11 +11,24 @@ void Error::locate(const std::string& file, long line) {
     line_ = line;
 }
 
+void Error::locate_in_text(const std::string& file, long line) {
+    if (has_location()) return;
+    locate(file, line);
+    in_text_ = true;
+}
+
+void Error::relocate(const std::string& file, long line) {
+    file_ = file;
+    line_ = line;
+}
+
 std::string Error::display() const {
-    if (!has_location()) return message_;
+    std::string shown = message_;
     // Line 0: the file itself failed (opening or creating it), not one of its lines.
-    if (line_ == 0) return message_ + "\n" + file_;
-    return message_ + "\n" + file_ + ", line " + std::to_string(line_);
+    if (has_location()) shown += "\n" + file_;
+    if (line_ != 0) shown += ", line " + std::to_string(line_);
+    if (!note_.empty()) shown += "\n" + note_;
+    return shown;
 }
 
 Error io_error(IoFailure failure) {

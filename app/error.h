@@ -21,15 +21,27 @@ public:
 
     // The first location wins: an inner reader knows better than an outer one.
     void locate(const std::string& file, long line);
+    // Locates a failure that lies in the text of that line (a field missing,
+    // a number that is not one), not in reading or writing the file.
+    void locate_in_text(const std::string& file, long line);
+    bool in_text() const { return in_text_; }
+    // Tells the failure at another place that holds the same text: the
+    // source line an intermediate record was written from.
+    void relocate(const std::string& file, long line);
+    // A line that says what the user can make of the failure, shown after
+    // the location.
+    void add_note(const std::string& note) { note_ = note; }
 
     // The message, then "<file>, line <n>" (or only "<file>" for line 0) on a
-    // second line when located.
+    // second line when located, then the note on a line of its own.
     std::string display() const;
 
 private:
     std::string message_;
     std::string file_;
     long line_ = 0;
+    bool in_text_ = false;
+    std::string note_;
 };
 
 // Runs an operation on a file; an Error it throws is located at the file and line.

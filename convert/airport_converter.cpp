@@ -66,12 +66,15 @@ struct AirportContext {
 
 class AirportConverter {
 public:
-    explicit AirportConverter(const std::string& work_folder)
-        : land_(intermediate_path(work_folder, kAirportSource, "_Land.csv"), kRunwayHeader),
-          heli_(intermediate_path(work_folder, kAirportSource, "_Heli.csv"), kHelipadHeader),
-          water_(intermediate_path(work_folder, kAirportSource, "_Water.csv"), kRunwayHeader),
-          comms_(intermediate_path(work_folder, kAirportSource, "_AirportComms.csv"), kCommsHeader),
-          info_(intermediate_path(work_folder, kAirportSource, "_AirportInfo.csv"), kInfoHeader) {}
+    AirportConverter(const std::string& work_folder, const RecordWatch* watch)
+        : land_(intermediate_path(work_folder, kAirportSource, "_Land.csv"), kRunwayHeader, watch),
+          heli_(intermediate_path(work_folder, kAirportSource, "_Heli.csv"), kHelipadHeader, watch),
+          water_(intermediate_path(work_folder, kAirportSource, "_Water.csv"), kRunwayHeader,
+                 watch),
+          comms_(intermediate_path(work_folder, kAirportSource, "_AirportComms.csv"), kCommsHeader,
+                 watch),
+          info_(intermediate_path(work_folder, kAirportSource, "_AirportInfo.csv"), kInfoHeader,
+                watch) {}
 
     void handle(AirportRow row, std::string_view line);
     void close();
@@ -204,27 +207,40 @@ void AirportConverter::close() {
     info_.close();
 }
 
-} // namespace
-
-std::size_t convert_airports(const std::string& source_folder, const std::string& work_folder,
-                     const std::function<void(const std::string& message)>& report_line_error) {
+std::size_t convert(const std::string& source_folder, const std::string& work_folder,
+                    const std::function<void(const std::string& message)>& report_line_error,
+                    const RecordWatch* watch) {
     LineReader source(source_path(source_folder, kAirportSource));
-    AirportConverter converter(work_folder);
+    AirportConverter converter(work_folder, watch);
     std::string_view line;
     while (source.next(line)) {
         const AirportRow row = airport_row(line);
         if (row == AirportRow::Ignored) continue;
         try {
             converter.handle(row, line);
+        } catch (RecordReached& reached) {
+            reached.locate(source.path(), source.line_number());
+            throw;
         } catch (const Error& error) {
             // An error that names a file comes from an output file, not from this line.
             if (error.has_location()) throw;
-            report_line_error(std::string(kLineErrorPrefix) + to_utf8(line));
+            report_line_error(std::string(kLineErrorPrefix) + shown_text(line));
         }
     }
     source.close();
     converter.close();
     return converter.airports();
+}
+
+} // namespace
+
+std::size_t convert_airports(const std::string& source_folder, const std::string& work_folder,
+                     const std::function<void(const std::string& message)>& report_line_error) {
+    return convert(source_folder, work_folder, report_line_error, nullptr);
+}
+
+void watch_airports(const std::string& source_folder, const RecordWatch& watch) {
+    convert(source_folder, {}, [](const std::string&) {}, &watch);
 }
 
 } // namespace quill

@@ -7,6 +7,8 @@
 
 namespace quill {
 
+struct RecordWatch;
+
 // Converts apt.dat of the source folder into apt_Land.csv, apt_Heli.csv,
 // apt_Water.csv, apt_AirportComms.csv and apt_AirportInfo.csv in the work
 // folder (which ends with a separator). A row that fails is reported with
@@ -15,5 +17,9 @@ namespace quill {
 // Gives the airports written.
 std::size_t convert_airports(const std::string& source_folder, const std::string& work_folder,
                      const std::function<void(const std::string& message)>& report_line_error);
+
+// The same conversion run again to find the source line of the watched
+// record (see RecordWatch): nothing is written.
+void watch_airports(const std::string& source_folder, const RecordWatch& watch);
 
 } // namespace quill

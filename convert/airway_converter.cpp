@@ -58,13 +58,14 @@ void write_segment(LevelFile& level, const FieldList& line) {
     level.file.write(id, kNoPosition, kNoPosition, second, second_type, name, base, top, level.type);
 }
 
-} // namespace
-
-std::size_t convert_airways(const std::string& source_folder, const std::string& work_folder) {
+std::size_t convert(const std::string& source_folder, const std::string& work_folder,
+                    const RecordWatch* watch) {
     LineReader source(source_path(source_folder, kAirwaySource));
-    LevelFile low{IntermediateFile(intermediate_path(work_folder, kAirwaySource, "_Low.csv"), kAirwayHeader),
+    LevelFile low{IntermediateFile(intermediate_path(work_folder, kAirwaySource, "_Low.csv"),
+                                   kAirwayHeader, watch),
                   {}, "Low"};
-    LevelFile high{IntermediateFile(intermediate_path(work_folder, kAirwaySource, "_High.csv"), kAirwayHeader),
+    LevelFile high{IntermediateFile(intermediate_path(work_folder, kAirwaySource, "_High.csv"),
+                                    kAirwayHeader, watch),
                    {}, "High"};
     FieldList fields;
     for_each_source_line(source, fields, [&](const FieldList& line) {
@@ -76,6 +77,16 @@ std::size_t convert_airways(const std::string& source_folder, const std::string&
     high.file.close();
     // Each segment is written as two records, one per end.
     return (low.file.records() + high.file.records()) / 2;
+}
+
+} // namespace
+
+std::size_t convert_airways(const std::string& source_folder, const std::string& work_folder) {
+    return convert(source_folder, work_folder, nullptr);
+}
+
+void watch_airways(const std::string& source_folder, const RecordWatch& watch) {
+    convert(source_folder, {}, &watch);
 }
 
 } // namespace quill

@@ -15,11 +15,10 @@ enum FixField : std::size_t { kLatitude = 0, kLongitude = 1, kName = 2 };
 
 constexpr std::string_view kFixHeader = "SHAPEID|LAT(Y)|LON(X)|NAME";
 
-} // namespace
-
-std::size_t convert_fixes(const std::string& source_folder, const std::string& work_folder) {
+std::size_t convert(const std::string& source_folder, const std::string& work_folder,
+                    const RecordWatch* watch) {
     LineReader source(source_path(source_folder, kFixSource));
-    IntermediateFile fixes(intermediate_path(work_folder, kFixSource, ".csv"), kFixHeader);
+    IntermediateFile fixes(intermediate_path(work_folder, kFixSource, ".csv"), kFixHeader, watch);
     FieldList fields;
     ShapeCounter shapes;
     for_each_source_line(source, fields, [&](const FieldList& line) {
@@ -31,6 +30,16 @@ std::size_t convert_fixes(const std::string& source_folder, const std::string& w
     }, kName + 1);
     fixes.close();
     return fixes.records();
+}
+
+} // namespace
+
+std::size_t convert_fixes(const std::string& source_folder, const std::string& work_folder) {
+    return convert(source_folder, work_folder, nullptr);
+}
+
+void watch_fixes(const std::string& source_folder, const RecordWatch& watch) {
+    convert(source_folder, {}, &watch);
 }
 
 } // namespace quill

@@ -18,9 +18,11 @@ std::string intermediate_path(const std::string& work_folder, std::string_view s
     return path;
 }
 
-IntermediateFile::IntermediateFile(std::string path, std::string_view header)
+IntermediateFile::IntermediateFile(std::string path, std::string_view header,
+                                   const RecordWatch* watch)
     : path_(std::move(path)), buffer_(new char[kBufferSize]), capacity_(kBufferSize) {
-    file_.emplace(located(path_, 0, [&] { return SystemFile::create(path_); }));
+    if (!watch) file_.emplace(located(path_, 0, [&] { return SystemFile::create(path_); }));
+    else if (path_ == watch->file_name && watch->line > 1) watched_line_ = watch->line;
     write(header);
 }
 
@@ -32,6 +34,8 @@ IntermediateFile::~IntermediateFile() {
     } catch (const Error&) {
     }
 }
+
+void IntermediateFile::throw_record_reached() { throw RecordReached(); }
 
 // A record longer than the buffer grows it: memory follows the longest line,
 // never the size of the file.
@@ -49,6 +53,7 @@ char* IntermediateFile::room_for(std::size_t length) {
 void IntermediateFile::flush() {
     const std::size_t size = used_;
     used_ = 0;
+    if (!file_) return; // watched: nothing is written
     located(path_, lines_, [&] { file_->write(buffer_.get(), size); });
 }
 

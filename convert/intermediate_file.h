@@ -1,6 +1,7 @@
 // Writes the intermediate files, the pipe-separated records the converters hand to the loader.
 #pragma once
 
+#include "app/error.h"
 #include "app/platform.h"
 #include "convert/record_field.h"
 
@@ -17,12 +18,29 @@ namespace quill {
 std::string intermediate_path(const std::string& work_folder, std::string_view source_name,
                               std::string_view suffix);
 
+// A conversion run again only to find the source line one record was written
+// from: its files, named without a folder, write nothing, and the watched
+// file throws RecordReached when it comes to write the watched line (the
+// header is line 1).
+struct RecordWatch {
+    std::string_view file_name; // "earth_fix.csv"
+    long line;
+};
+
+// Thrown when the watched record is reached; the converter's line loop
+// locates it at the source line being converted.
+class RecordReached : public Error {
+public:
+    RecordReached() : Error("record reached") {}
+};
+
 // A pipe-separated file written by a converter: created (replacing an older
 // one) with its header line; every line ends with CR LF. Buffered; errors carry
 // the file and the line being written.
 class IntermediateFile {
 public:
-    IntermediateFile(std::string path, std::string_view header);
+    // With a watch, nothing is created or written (see RecordWatch).
+    IntermediateFile(std::string path, std::string_view header, const RecordWatch* watch = nullptr);
     ~IntermediateFile();
     IntermediateFile(const IntermediateFile&) = delete;
     IntermediateFile& operator=(const IntermediateFile&) = delete;
@@ -31,7 +49,8 @@ public:
     template <RecordField... Fields>
         requires(sizeof...(Fields) > 0)
     void write(const Fields&... fields) {
-        ++lines_;
+        if (++lines_ == watched_line_) [[unlikely]]
+            throw_record_reached();
         // the pipes between the fields, CR and LF
         const std::size_t length = (field_text(fields).size() + ...) + sizeof...(Fields) + 1;
         char* out = room_for(length);
@@ -49,6 +68,7 @@ public:
     std::size_t records() const { return static_cast<std::size_t>(lines_ - 1); }
 
 private:
+    [[noreturn]] static void throw_record_reached();
     char* room_for(std::size_t length);
     void flush();
 
@@ -58,6 +78,7 @@ private:
     std::size_t capacity_;
     std::size_t used_ = 0;
     long lines_ = 0;
+    long watched_line_ = 0; // 0: none, the header comes first
 };
 
 } // namespace quill

@@ -66,10 +66,11 @@ std::size_t index(NavaidKind kind) { return static_cast<std::size_t>(kind); }
 
 class NavaidConverter {
 public:
-    explicit NavaidConverter(const std::string& work_folder) {
+    NavaidConverter(const std::string& work_folder, const RecordWatch* watch) {
         for (std::size_t i = 0; i < kFiles.size(); ++i) {
             files_[i] = std::make_unique<IntermediateFile>(
-                intermediate_path(work_folder, kNavaidSource, kFiles[i].suffix), kFiles[i].header);
+                intermediate_path(work_folder, kNavaidSource, kFiles[i].suffix), kFiles[i].header,
+                watch);
         }
     }
 
@@ -197,15 +198,24 @@ void NavaidConverter::write_ltp() {
                                         field(kNavDescription)});
 }
 
-} // namespace
-
-std::size_t convert_navaids(const std::string& source_folder, const std::string& work_folder) {
+std::size_t convert(const std::string& source_folder, const std::string& work_folder,
+                    const RecordWatch* watch) {
     LineReader source(source_path(source_folder, kNavaidSource));
-    NavaidConverter converter(work_folder);
+    NavaidConverter converter(work_folder, watch);
     FieldList fields;
     for_each_source_line(source, fields, [&](const FieldList& line) { converter.handle(line); });
     converter.close();
     return converter.records();
+}
+
+} // namespace
+
+std::size_t convert_navaids(const std::string& source_folder, const std::string& work_folder) {
+    return convert(source_folder, work_folder, nullptr);
+}
+
+void watch_navaids(const std::string& source_folder, const RecordWatch& watch) {
+    convert(source_folder, {}, &watch);
 }
 
 } // namespace quill

@@ -111,7 +111,7 @@ bool parse_number(std::string_view text, double& value) {
 }
 
 Error number_error(std::string_view text) {
-    return Error("'" + to_utf8(text) + "' is not a valid floating point value");
+    return Error("'" + shown_text(text) + "' is not a valid floating point value");
 }
 
 double text_to_number(std::string_view text) {

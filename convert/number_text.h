@@ -19,7 +19,8 @@ bool parse_number(std::string_view text, double& value);
 double text_to_number(std::string_view text);
 
 // "'<text>' is not a valid floating point value", the text decoded as values
-// are, so that a Latin-1 byte of a source file shows as its character.
+// are, so that a Latin-1 byte of a source file shows as its character, and
+// control characters escaped (shown_text).
 Error number_error(std::string_view text);
 
 // General format with at most 15 significant digits: "40", "-99.99", "3E-5", "0".

@@ -13,7 +13,8 @@ namespace quill {
 // The line loop of a converter: every source line that the skip rule keeps
 // is split on blanks, up to max_fields fields, and handed to
 // handle(FieldList&). An error thrown on the way carries the source file and
-// line (unless it already names a file, as an output file's error does).
+// line, as a fault in that line's text (unless it already names a file, as a
+// failure to read the source or write an output does).
 // Once the source is read to its end it is closed, before the caller closes
 // its outputs.
 template <typename Handler>
@@ -27,7 +28,7 @@ void for_each_source_line(LineReader& source, FieldList& fields, Handler&& handl
             handle(fields);
         }
     } catch (Error& error) {
-        error.locate(source.path(), source.line_number());
+        error.locate_in_text(source.path(), source.line_number());
         throw;
     }
     source.close();

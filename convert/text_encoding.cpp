@@ -28,12 +28,12 @@ void append_code_point(std::string& out, std::uint32_t cp) {
     }
 }
 
-// Length of the valid UTF-8 sequence at pos, or 0 when there is none.
-std::size_t utf8_sequence(std::string_view s, std::size_t pos) {
+// Length of the valid UTF-8 sequence at pos, or 0 when there is none; its
+// code point goes to cp.
+std::size_t utf8_sequence(std::string_view s, std::size_t pos, std::uint32_t& cp) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
     const unsigned char lead = byte(pos);
     std::size_t length;
-    std::uint32_t cp;
     if (lead >= 0xC2 && lead <= 0xDF) length = 2, cp = lead & 0x1F;
     else if (lead >= 0xE0 && lead <= 0xEF) length = 3, cp = lead & 0x0F;
     else if (lead >= 0xF0 && lead <= 0xF4) length = 4, cp = lead & 0x07;
@@ -49,6 +49,30 @@ std::size_t utf8_sequence(std::string_view s, std::size_t pos) {
     return length;
 }
 
+// Reads the bytes as to_utf8 does, handing each character to emit with its
+// code point and the bytes it was read from.
+template <typename Emit>
+void for_each_character(std::string_view bytes, Emit emit) {
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        const unsigned char c = static_cast<unsigned char>(bytes[pos]);
+        std::size_t length = 1;
+        std::uint32_t cp = c;
+        if (c >= 0x80) {
+            length = utf8_sequence(bytes, pos, cp);
+            if (length == 0) {
+                length = 1;
+                cp = c < 0xA0 ? kHighControls[c - 0x80] : c;
+            }
+        }
+        emit(cp, bytes.substr(pos, length));
+        pos += length;
+    }
+}
+
+// C0 but the tab, DEL and C1: characters a terminal may take as commands.
+bool is_control(std::uint32_t cp) { return (cp < 0x20 && cp != '\t') || (cp >= 0x7F && cp < 0xA0); }
+
 } // namespace
 
 bool is_ascii(std::string_view bytes) {
@@ -61,20 +85,30 @@ std::string to_utf8(std::string_view bytes) {
     if (is_ascii(bytes)) return std::string(bytes);
     std::string out;
     out.reserve(bytes.size() * 2);
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        const unsigned char c = static_cast<unsigned char>(bytes[pos]);
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-            ++pos;
-        } else if (const std::size_t length = utf8_sequence(bytes, pos)) {
-            out.append(bytes.substr(pos, length));
-            pos += length;
-        } else {
-            append_code_point(out, c < 0xA0 ? kHighControls[c - 0x80] : c);
-            ++pos;
+    for_each_character(bytes, [&](std::uint32_t cp, std::string_view read) {
+        if (read.size() > 1) out.append(read);
+        else append_code_point(out, cp);
+    });
+    return out;
+}
+
+std::string shown_text(std::string_view bytes) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(bytes.size());
+    for_each_character(bytes, [&](std::uint32_t cp, std::string_view read) {
+        if (!is_control(cp)) {
+            if (read.size() > 1) out.append(read);
+            else append_code_point(out, cp);
+            return;
         }
-    }
+        for (const char byte : read) {
+            const auto b = static_cast<unsigned char>(byte);
+            out += "\\x";
+            out += kHex[b >> 4];
+            out += kHex[b & 0xF];
+        }
+    });
     return out;
 }
 

@@ -13,6 +13,12 @@ namespace quill {
 // files mix both encodings, even within one file.
 std::string to_utf8(std::string_view bytes);
 
+// The bytes of a source value as a message shows them: as to_utf8 gives
+// them, but each control character (other than the tab) as "\x1B", one
+// escape per byte it was read from, so that no byte of a file shows raw or
+// acts on the terminal it is shown on.
+std::string shown_text(std::string_view bytes);
+
 // True when every byte is below 128, so the bytes are UTF-8 already.
 bool is_ascii(std::string_view bytes);
 

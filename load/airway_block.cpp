@@ -93,7 +93,7 @@ void AirwayBlockReader::add(RowBatch& batch, const Point& point, const FixPositi
         batch.add_text(point.segment);
         batch.end_row();
     } catch (Error& error) {
-        error.locate(path(), point.line);
+        error.locate_in_text(path(), point.line);
         throw;
     }
     writing_row_ = false;

@@ -43,7 +43,8 @@ bool BlockReader::read_lines(RowBatch& batch) {
         }
         return true;
     } catch (Error& error) {
-        error.locate(path_, reader_->line_number());
+        // A failure to read names its line itself; any other lies in the text taken.
+        error.locate_in_text(path_, reader_->line_number());
         batch.fail(error, writing_row_);
         return false;
     }

@@ -11,6 +11,7 @@
 #include "convert/airway_converter.h"
 #include "convert/fix_converter.h"
 #include "convert/navaid_converter.h"
+#include "convert/source_faults.h"
 #include "database/quick_check.h"
 #include "load/database_thread.h"
 #include "load/intermediate_files.h"
@@ -181,7 +182,14 @@ RunOutcome run_update(RunHost& host, const RunOptions& options) {
     outcome.categories_ran = std::ranges::find(selected, true) != selected.end();
     if (!outcome.categories_ran) return outcome;
 
-    std::vector<PublishResult> passed_over = make_work_database(host, options, selected, targets, outcome);
+    std::vector<PublishResult> passed_over;
+    try {
+        passed_over = make_work_database(host, options, selected, targets, outcome);
+    } catch (Error& error) {
+        // A line that could not be converted or loaded is named in the user's source file.
+        tell_in_source_terms(error, host.source_folder());
+        throw;
+    }
     TargetSelection receivers = targets;
     for (const PublishResult& result : passed_over) receivers[result.row] = false;
     outcome.seed = first_selected(receivers);

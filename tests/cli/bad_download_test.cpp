@@ -1,17 +1,21 @@
 // Tests of the headless tool against broken source files and products that cannot take an
 // update.
 #include "cli_fixture.h"
+#include "convert/text_encoding.h"
 #include "run/previous_database.h"
 #include "support/cycle_folder.h"
+#include "support/random_bytes.h"
 #include "support/sql_rows.h"
 #include "support/temp_dir.h"
 #include "support/unshared_hold.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 // What a failed or interrupted download leaves under a source file's name,
 // and products that cannot take an update: the products keep what they have.
@@ -43,16 +47,6 @@ struct BadFileCase {
 
 void PrintTo(const BadFileCase& c, std::ostream* out) { *out << c.name; }
 
-std::string random_bytes() {
-    std::string bytes(4096, '\0');
-    unsigned state = 2606;
-    for (char& byte : bytes) {
-        state = state * 1103515245u + 12345u;
-        byte = static_cast<char>(state >> 16);
-    }
-    return bytes;
-}
-
 class BadSourceFile : public BadDownload, public testing::WithParamInterface<BadFileCase> {};
 
 TEST_P(BadSourceFile, IsRefusedAndEveryProductKeepsItsDatabase) {
@@ -83,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "<!DOCTYPE html>\n<html><head><title>404 Not Found</title></head>\n"
                     "<body><h1>Not Found</h1></body></html>\n",
                     "apt.dat holds no airport: it is empty or not an X-Plane apt.dat\n"},
-        BadFileCase{"random_bytes_as_airports", "apt.dat", random_bytes(), "apt.dat holds no airport"},
+        BadFileCase{"random_bytes_as_airports", "apt.dat", test::random_bytes(), "apt.dat holds no airport"},
         BadFileCase{"empty_navaids", "earth_nav.dat", "",
                     "earth_nav.dat holds no navaid: it is empty or not an X-Plane earth_nav.dat\n"},
         BadFileCase{"fixes_without_records", "earth_fix.dat", "I\n1101 Version - data cycle 2606\n\n99\n",
@@ -94,6 +88,148 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"error_page_as_airways", "earth_awy.dat",
                     "I\n1100 Version\n<html>\n<body>Gateway Timeout</body>\n</html>\n", "earth_awy.dat, line 3"}),
     [](const testing::TestParamInfo<BadFileCase>& case_info) { return std::string(case_info.param.name); });
+
+// What a bad download under each source file's name is told as: the first
+// line the program has always shown for it, the user's own file and line (never
+// a file of the work folder), what is wrong with the file, and no raw byte
+// that is not text.
+struct ToldCase {
+    const char* name;
+    const char* file;
+    std::function<std::string(const std::string& sample_file)> bytes;
+    std::string first_line; // empty: the update goes on
+    long line;              // 0: no line is named
+    std::string note;       // empty: none
+};
+
+void PrintTo(const ToldCase& c, std::ostream* out) { *out << c.name; }
+
+const std::string kWebPage = "<!DOCTYPE html>\n<html><head><title>404 Not Found</title></head>\n"
+                             "<body><h1>Not Found</h1></body></html>\n";
+const std::string kOneLinePage = "<html><body>404 Not Found</body></html>\n";
+
+std::string web_page(const std::string&) { return kWebPage; }
+std::string one_line_page(const std::string&) { return kOneLinePage; }
+std::string noise(const std::string&) { return test::random_bytes(); }
+std::string cut_in_a_line(const std::string& sample_file) {
+    const std::string bytes = read_file(sample_file);
+    return bytes.substr(0, bytes.size() / 2);
+}
+std::function<std::string(const std::string&)> file_of(const char* name) {
+    return [name](const std::string& sample_file) {
+        return read_file(sample_file.substr(0, sample_file.rfind('/') + 1) + name);
+    };
+}
+// The sample file with one of its lines replaced.
+std::function<std::string(const std::string&)> line_replaced(int number, std::string line) {
+    return [number, line](const std::string& sample_file) {
+        const std::string bytes = read_file(sample_file);
+        std::size_t begin = 0;
+        for (int n = 1; n < number; ++n) begin = bytes.find('\n', begin) + 1;
+        const std::size_t end = bytes.find('\n', begin);
+        return bytes.substr(0, begin) + line + bytes.substr(end);
+    };
+}
+
+std::string not_x_plane(const std::string& file, const std::string& why) {
+    return file + " is not an X-Plane " + file + ": " + why + ". Download the cycle again.";
+}
+std::string cut_short(const std::string& file) {
+    return file + " does not end with its end line 99; it may have been cut short. Download the cycle again.";
+}
+std::string holds_none(const std::string& file, const std::string& record) {
+    return file + " holds no " + record + ": it is empty or not an X-Plane " + file;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t begin = 0;
+    for (std::size_t end; (end = text.find('\n', begin)) != std::string::npos; begin = end + 1)
+        lines.push_back(text.substr(begin, end - begin));
+    if (begin < text.size()) lines.push_back(text.substr(begin));
+    return lines;
+}
+
+class ToldInTheUsersFile : public BadDownload, public testing::WithParamInterface<ToldCase> {};
+
+TEST_P(ToldInTheUsersFile, FirstLineAsAlwaysThenTheFileAndWhatIsWrong) {
+    const ToldCase& c = GetParam();
+    install(0);
+    write_file(cycle / c.file, c.bytes(sample + "/" + c.file));
+
+    const Result r = run({cycle.path()});
+
+    const std::vector<std::string> err = lines_of(r.err);
+    for (const std::string& line : lines_of(r.out + r.err)) {
+        EXPECT_EQ(shown_text(line), line) << "raw bytes that are not text";
+        EXPECT_EQ(line.find(".csv"), std::string::npos) << line;
+    }
+    if (c.first_line.empty()) {
+        EXPECT_EQ(r.status, kSuccess) << r.err;
+        return;
+    }
+    EXPECT_EQ(r.status, kFailed);
+    const auto first = std::ranges::find(err, c.first_line);
+    ASSERT_NE(first, err.end()) << r.err;
+    std::vector<std::string> after(first + 1, err.end());
+    if (c.line != 0) {
+        ASSERT_FALSE(after.empty()) << r.err;
+        EXPECT_EQ(after.front(), (cycle / c.file) + ", line " + std::to_string(c.line));
+        after.erase(after.begin());
+    }
+    EXPECT_EQ(after, c.note.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.note});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ToldInTheUsersFile,
+    testing::Values(
+        ToldCase{"web_page_as_airports", "apt.dat", web_page, holds_none("apt.dat", "airport"), 0, ""},
+        ToldCase{"one_line_page_as_airports", "apt.dat", one_line_page, holds_none("apt.dat", "airport"), 0, ""},
+        ToldCase{"random_bytes_as_airports", "apt.dat", noise, holds_none("apt.dat", "airport"), 0, ""},
+        ToldCase{"airports_cut_in_a_line", "apt.dat", cut_in_a_line, "", 0, ""},
+        ToldCase{"fixes_as_airports", "apt.dat", file_of("earth_fix.dat"), holds_none("apt.dat", "airport"), 0, ""},
+        // A runway end with a C1 control in its latitude: the row is reported, escaped.
+        ToldCase{"control_in_a_runway", "apt.dat",
+                 line_replaced(14, "100 45.72 1 0 0.25 1 2 1 09 45.1\xC2\x9B" "25 -12.34 0 60 3 6 1 1 27 45.127 -12.28 "
+                                   "120 0 3 10 1 1"),
+                 "", 0, ""},
+        ToldCase{"web_page_as_navaids", "earth_nav.dat", web_page, holds_none("earth_nav.dat", "navaid"), 0, ""},
+        ToldCase{"one_line_page_as_navaids", "earth_nav.dat", one_line_page, holds_none("earth_nav.dat", "navaid"), 0,
+                 ""},
+        ToldCase{"random_bytes_as_navaids", "earth_nav.dat", noise, holds_none("earth_nav.dat", "navaid"), 0, ""},
+        ToldCase{"navaids_cut_in_a_line", "earth_nav.dat", cut_in_a_line, "List index out of bounds (3)", 18,
+                 cut_short("earth_nav.dat")},
+        ToldCase{"fixes_as_navaids", "earth_nav.dat", file_of("earth_fix.dat"), holds_none("earth_nav.dat", "navaid"),
+                 0, ""},
+        // Found while loading: told at the source line, the byte escaped.
+        ToldCase{"delete_byte_in_an_ndb", "earth_nav.dat",
+                 line_replaced(5, " 2  45.05\x7F" "200000  -12.13000000    138   415  25    0.000 BK   QXBK QX BARROWICK NDB"),
+                 "'45.05\\x7F200000' is not a valid floating point value", 5, ""},
+        ToldCase{"web_page_as_fixes", "earth_fix.dat", web_page, "List index out of bounds (2)", 1,
+                 not_x_plane("earth_fix.dat", "it holds a web page that begins \"<!DOCTYPE html>\"")},
+        ToldCase{"one_line_page_as_fixes", "earth_fix.dat", one_line_page,
+                 "'<html><body>404' is not a valid floating point value", 1,
+                 not_x_plane("earth_fix.dat", "it holds a web page that begins \"<html><body>404 Not Found</body></html>\"")},
+        ToldCase{"random_bytes_as_fixes", "earth_fix.dat", noise, "List index out of bounds (1)", 2,
+                 not_x_plane("earth_fix.dat", "it holds bytes that are not text")},
+        ToldCase{"fixes_cut_in_a_line", "earth_fix.dat", cut_in_a_line, "List index out of bounds (2)", 8,
+                 cut_short("earth_fix.dat")},
+        ToldCase{"navaids_as_fixes", "earth_fix.dat", file_of("earth_nav.dat"),
+                 "'Version' is not a valid floating point value", 2,
+                 not_x_plane("earth_fix.dat", "it is an X-Plane earth_nav.dat")},
+        ToldCase{"c1_control_in_a_fix", "earth_fix.dat", line_replaced(5, " 45.18\xC2\x9B -12.22 BOREK ENRT QX 2105"),
+                 "'45.18\\xC2\\x9B' is not a valid floating point value", 5, ""},
+        ToldCase{"web_page_as_airways", "earth_awy.dat", web_page, "List index out of bounds (7)", 1,
+                 not_x_plane("earth_awy.dat", "it holds a web page that begins \"<!DOCTYPE html>\"")},
+        ToldCase{"one_line_page_as_airways", "earth_awy.dat", one_line_page, "List index out of bounds (7)", 1,
+                 not_x_plane("earth_awy.dat", "it holds a web page that begins \"<html><body>404 Not Found</body></html>\"")},
+        ToldCase{"random_bytes_as_airways", "earth_awy.dat", noise, "List index out of bounds (7)", 2,
+                 not_x_plane("earth_awy.dat", "it holds bytes that are not text")},
+        ToldCase{"airways_cut_in_a_line", "earth_awy.dat", cut_in_a_line, "List index out of bounds (7)", 9,
+                 cut_short("earth_awy.dat")},
+        ToldCase{"fixes_as_airways", "earth_awy.dat", file_of("earth_fix.dat"), "List index out of bounds (7)", 4,
+                 not_x_plane("earth_awy.dat", "it is an X-Plane earth_fix.dat")}),
+    [](const testing::TestParamInfo<ToldCase>& case_info) { return std::string(case_info.param.name); });
 
 TEST_F(BadDownload, ACutShortFileIsWarnedOfAndItsRecordsAreLoaded) {
     const std::string product = install(0);

@@ -102,7 +102,9 @@ TEST_P(NumberMessages, ShowTheTextDecoded) {
 INSTANTIATE_TEST_SUITE_P(Texts, NumberMessages, testing::Values(
     MessageCase{"47\xB0" "30'", "47\xC2\xB0" "30'"},
     MessageCase{"\x80" "12", "\xE2\x82\xAC" "12"},
-    MessageCase{"47\xC2\xB0", "47\xC2\xB0"}));
+    MessageCase{"47\xC2\xB0", "47\xC2\xB0"},
+    MessageCase{"47\x1B[2J", "47\\x1B[2J"},
+    MessageCase{"\x81" "5", "\\x81" "5"}));
 
 struct FormatCase {
     double value;

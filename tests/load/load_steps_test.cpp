@@ -173,6 +173,25 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRecord{"8|47.5|-122.25", "List index out of bounds (3)"},
                       BadRecord{"", "List index out of bounds (0)"}));
 
+// Only a fault in a record's own text can be told at the source line the
+// record was written from: a row the table refuses is the table's.
+TEST_F(LoadWorkDatabaseTest, AFaultInTheTextOfARecordIsToldAsSuch) {
+    make_product("DROP INDEX NavWPT_WPTName; CREATE UNIQUE INDEX NavWPT_WPTName ON NavWPT (WPTName);");
+    const auto fault_in_text = [&](std::initializer_list<std::string_view> records) {
+        write_intermediate("earth_fix.csv", records);
+        try {
+            load();
+        } catch (const Error& error) {
+            return error.in_text();
+        }
+        ADD_FAILURE() << "no error";
+        return false;
+    };
+    EXPECT_TRUE(fault_in_text({"7|47.5|-122.25|ABCDE", "8|bad|0|KLM"}));
+    EXPECT_TRUE(fault_in_text({"7|47.5|-122.25|ABCDE", "8|47.5"}));
+    EXPECT_FALSE(fault_in_text({"7|47.5|-122.25|ABCDE", "8|47.5|-122.25|ABCDE"}));
+}
+
 class RefusedRowTest : public LoadWorkDatabaseTest, public ::testing::WithParamInterface<int> {};
 
 // Rows after the first go in by groups of 32: a row the table refuses is told

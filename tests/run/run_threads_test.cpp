@@ -132,6 +132,17 @@ TEST_F(RunThreadsTest, ALoadThatFailsWhileAConversionRunsIsToldAfterTheConversio
     expect_same_runs(in_order, alongside);
 }
 
+// Found by the database thread while the airways are converted, told at the
+// line of the user's file once the conversions are done.
+TEST_F(RunThreadsTest, ARecordThatCannotBeLoadedIsToldAtItsSourceLine) {
+    const std::string cycle = cycle_with("earth_fix.dat", "I\n1101 Version\n\n 1 2 A\n x 3 B\n 5 6 C\n99\n");
+    const ThreadsRun in_order(cycle, 1);
+    WorkDatabaseWatch watch;
+    const ThreadsRun alongside(cycle, 2, before_airways([&] { watch.wait_until_closed(2); }));
+    ASSERT_EQ(in_order.ended(), "'x' is not a valid floating point value\n" + cycle_ / "earth_fix.dat" + ", line 5");
+    expect_same_runs(in_order, alongside);
+}
+
 TEST_F(RunThreadsTest, AConversionThatFailsAfterTheLoadFailedIsTheFailure) {
     const std::string cycle =
         cycle_with("earth_awy.dat", "I\n1100 Version\nA K1 11 B K1 11 N\n99\n");
