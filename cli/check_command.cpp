@@ -63,7 +63,7 @@ int check(const Options& options, const std::string& work_folder, std::ostream& 
     out << "Product databases:\n";
     for (const CheckedProduct& product : report.products) print_product(product, out);
     out << "Nothing was changed.\n";
-    return report.outcome.failures.empty() ? kSuccess : kSomeNotUpdated;
+    return outcome_status(report.products.size(), report.outcome.failures.size());
 }
 
 } // namespace quill::cli

@@ -1,7 +1,9 @@
 // Sends the command line to its action and turns every failure into a message and an exit status.
 #include "cli/cli_app.h"
 
+#include "run/closing_line.h"
 #include "run/target_databases.h"
+#include "run/target_faults.h"
 #include "run/update_run.h"
 #include "app/environment.h"
 #include "app/work_folder.h"
@@ -9,6 +11,7 @@
 #include "cli/cli_options.h"
 #include "cli/console_host.h"
 #include "cli/list_command.h"
+#include "cli/not_updated_story.h"
 #include "cli/restore_command.h"
 #include "app/error.h"
 #include "convert/source_files.h"
@@ -25,15 +28,18 @@ int update(const Options& options, std::ostream& out, std::ostream& err) {
     run.work_folder = make_work_folder();
     run.keep_intermediate = options.keep_intermediate;
     const RunOutcome outcome = run_update(host, run);
-    if (outcome.failures.empty()) return kSuccess;
-    err << outcome.failures.size() << " of " << count_selected(host.targets_selected())
-        << " product databases could not be updated" << std::endl;
-    return kSomeNotUpdated;
+    const std::size_t selected = count_selected(host.targets_selected());
+    const std::size_t updated = selected - outcome.failures.size();
+    if (updated > 0) out << closing_line(updated, outcome.sources.cycles) << std::endl;
+    tell_not_updated(outcome.failures, selected, Replacing::Update, err);
+    return outcome_status(selected, outcome.failures.size());
 }
 
 } // namespace
 
 int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // Whether the action could have changed a product database.
+    bool replacing = false;
     try {
         const Options options = parse_options(args);
         const ApplicationDataOverride appdata(options.appdata, "--appdata");
@@ -49,6 +55,7 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             list_found(options, make_work_folder(), out);
             return kSuccess;
         }
+        replacing = true;
         if (options.restore) return restore(options, make_work_folder(), out, err);
         if (options.check) return check(options, make_work_folder(), out, err);
         return update(options, out, err);
@@ -57,7 +64,9 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             << "Try 'quillstrom-cli --help' for more information.\n";
         return kUsage;
     } catch (const Error& error) {
-        err << error.display() << std::endl;
+        err << error.display() << "\n";
+        if (replacing) err << kNothingWasChanged << "\n";
+        err.flush();
         return kFailed;
     } catch (const std::exception& error) {
         err << error.what() << std::endl;

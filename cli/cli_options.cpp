@@ -219,8 +219,9 @@ std::string usage_text() {
         "                       (default: every product that has one kept; see --list)\n"
         "  --help               show this text\n"
         "  --version            show the program's version\n\n"
-        "Exit status: 0 success; 1 failed, no product database changed; 2 finished, but some\n"
-        "product database could not be updated; 64 usage error. --check ends as the update would.\n\n";
+        "Exit status: 0 every selected product database updated (or restored); 1 none was,\n"
+        "nothing changed; 2 some were and some were not; 64 usage error. --check ends as the\n"
+        "update would.\n\n";
     return text + where_products_are_looked_for();
 }
 

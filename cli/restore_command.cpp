@@ -4,6 +4,7 @@
 #include "cli/cli_app.h"
 #include "app/error.h"
 #include "cli/cli_options.h"
+#include "cli/not_updated_story.h"
 #include "run/restore_run.h"
 #include "run/update_lock.h"
 #include "run/update_run.h"
@@ -32,21 +33,21 @@ int restore(const Options& options, const std::string& work_folder, std::ostream
     if (count_selected(chosen) == 0)
         throw Error("Nothing to restore: no product database has a previous database kept");
     note_skipped(options, chosen, err);
-    std::size_t failures = 0;
+    std::vector<PublishResult> failures;
     std::size_t tried = 0;
-    for (const PublishResult& result :
+    for (PublishResult& result :
          restore_previous_databases(chosen, work_folder, one_update_at_a_time)) {
         ++tried;
         if (result.written) {
             out << "Restored " << TargetTable[result.row].caption << std::endl;
             continue;
         }
-        out << "Could not restore " << TargetTable[result.row].caption << ": " << result.reason << std::endl;
-        ++failures;
+        out << "Could not restore " << TargetTable[result.row].caption << ": " << result.reason
+            << std::endl;
+        failures.push_back(std::move(result));
     }
-    if (failures == 0) return kSuccess;
-    err << failures << " of " << tried << " product databases could not be restored" << std::endl;
-    return kSomeNotUpdated;
+    tell_not_updated(failures, tried, Replacing::Restore, err);
+    return outcome_status(tried, failures.size());
 }
 
 } // namespace quill::cli

@@ -106,7 +106,7 @@ void MainWindowModel::finish(std::size_t failures, std::size_t targets) {
     set_phase(RunPhase::Idle);
     set_width(Width::Narrow);
     if (auto_run_) {
-        exit_status_ = failures == 0 ? kSuccess : kSomeNotUpdated;
+        exit_status_ = outcome_status(targets, failures);
         activate(Control::Exit);
     }
 }

@@ -156,19 +156,12 @@ struct PassedOverCase {
     std::size_t row;
     std::function<void(const std::string& path)> spoil;
     std::string reason; // "<path>" stands for the product database's path
+    std::string remedy; // on standard error, after the product's reason and file
 };
 
 void PrintTo(const PassedOverCase& c, std::ostream* out) { *out << c.name; }
 
-class PassedOver : public Cli, public testing::WithParamInterface<PassedOverCase> {
-protected:
-    void TearDown() override {
-        // A read-only file would outlive its temporary folder on Windows.
-        for (std::size_t row = 0; row < kTargetCount; ++row)
-            if (fs::exists(target_path(TargetTable[row])))
-                fs::permissions(target_path(TargetTable[row]), fs::perms::owner_write, fs::perm_options::add);
-    }
-};
+class PassedOver : public Cli, public testing::WithParamInterface<PassedOverCase> {};
 
 TEST_P(PassedOver, IsReportedAndLeftAsItWasWhileTheOtherIsUpdated) {
     const std::size_t spoiled_row = GetParam().row;
@@ -183,25 +176,28 @@ TEST_P(PassedOver, IsReportedAndLeftAsItWasWhileTheOtherIsUpdated) {
     const std::string line = "Could not update " + std::string(TargetTable[spoiled_row].caption) + ": " +
                              test::naming(GetParam().reason, spoiled) + "\n";
     EXPECT_NE(r.out.find(line), std::string::npos) << r.out;
+    const std::string file_line = GetParam().reason.find("<path>") == std::string::npos ? "  " + spoiled + "\n" : "";
+    EXPECT_EQ(r.err, line + file_line + "  " + GetParam().remedy + "\n1 of 2 product databases could not be updated.\n");
+    EXPECT_EQ(r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1),
+              "1 product database now holds the waypoints of data cycle 2606.\n");
     EXPECT_EQ(read_file(spoiled), spoiled_before);
     EXPECT_EQ(test::sql_count(other, "SELECT count(*) FROM NavWPT WHERE WPTName = 'OLDWP'"), 0);
-}
-
-void mark_read_only(const std::string& path) {
-    fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PassedOver,
     testing::Values(
         PassedOverCase{"first_empty", 0, [](const std::string& path) { write_file(path, ""); },
-                       "<path> is not a product database: the file is empty"},
+                       "<path> is not a product database: the file is empty",
+                       "Reinstall Skelmar Builder to put its database back and run again with --targets skelmar-builder."},
         PassedOverCase{"first_foreign_file", 0,
                        [](const std::string& path) { write_file(path, "<html>Service Unavailable</html>\n"); },
-                       "<path> is not a product database: the file is not an SQLite database"},
-        PassedOverCase{"first_read_only", 0, mark_read_only, "read-only"},
-        PassedOverCase{"second_read_only", 5, mark_read_only, "read-only"}),
+                       "<path> is not a product database: the file is not an SQLite database",
+                       "Reinstall Skelmar Builder to put its database back and run again with --targets skelmar-builder."},
+        PassedOverCase{"first_read_only", 0, [](const std::string& path) { test::mark_read_only(path); }, "read-only",
+                       "Clear the file's read-only mark and run again with --targets skelmar-builder."},
+        PassedOverCase{"second_read_only", 5, [](const std::string& path) { test::mark_read_only(path); }, "read-only",
+                       "Clear the file's read-only mark and run again with --targets efis-brannock3."}),
     [](const testing::TestParamInfo<PassedOverCase>& case_info) { return std::string(case_info.param.name); });
 
 } // namespace

@@ -37,12 +37,16 @@ const std::string kAllFourLines =
     "Loading Localizers...\nLoading Glideslopes...\nLoading Marker Beacons...\n"
     "Loading FPAPs...\nLoading LTPs...\n";
 
+// The closing line of a waypoint file whose version line names no cycle.
+const std::string kUnnamedWaypoints =
+    "1 product database now holds the waypoints of a data cycle its file does not name.\n";
+
 TEST_F(Cli, UpdatesEveryCategoryInOrderAndPublishesToEveryTarget) {
     const std::string first = install(0);
     const std::string third = install(5);
     const Result r = run({sample});
     EXPECT_EQ(r.status, kSuccess) << r.err;
-    EXPECT_EQ(r.out, kAllFourLines);
+    EXPECT_EQ(r.out, kAllFourLines + "2 product databases now hold data cycle 2606.\n");
     for (const std::string& db : {first, third}) {
         EXPECT_GT(sql_count(db, "SELECT count(*) FROM Airport"), 0);
         EXPECT_GT(sql_count(db, "SELECT count(*) FROM NavAirway"), 0);
@@ -57,7 +61,8 @@ TEST_F(Cli, OnlyWaypointsRefillsOnlyTheWaypointTable) {
     const std::string db = install(1);
     const Result r = run({"--categories", "waypoints", sample});
     EXPECT_EQ(r.status, kSuccess) << r.err;
-    EXPECT_EQ(r.out, "Converting Waypoints...\n \nLoading Waypoints/Fixes...\n");
+    EXPECT_EQ(r.out, "Converting Waypoints...\n \nLoading Waypoints/Fixes...\n"
+                     "1 product database now holds the waypoints of data cycle 2606.\n");
     EXPECT_EQ(sql_count(db, "SELECT count(*) FROM NavWPT WHERE WPTName = 'OLDWP'"), 0);
     EXPECT_GT(sql_count(db, "SELECT count(*) FROM NavWPT"), 0);
     EXPECT_EQ(sql_count(db, "SELECT count(*) FROM NavNDB WHERE NDBID = 'OLD'"), 1);
@@ -148,6 +153,11 @@ TEST_P(ProductHold, IsReportedAsInUseAndTheOthersAreUpdated) {
         const std::string line =
             "Could not update " + std::string(TargetTable[held_row].caption) + ": in use by another program\n";
         EXPECT_NE(r.out.find(line), std::string::npos) << r.out;
+        const TargetRow& target = TargetTable[held_row];
+        EXPECT_NE(r.err.find(line + "  " + held + "\n  Close " + std::string(target.caption) +
+                             " and run again with --targets " + std::string(target.key) + ".\n"),
+                  std::string::npos)
+            << r.err;
         EXPECT_EQ(test::read_file(held), held_bytes);
         EXPECT_EQ(sql_count(free, "SELECT count(*) FROM NavWPT WHERE WPTName = 'OLDWP'"), 0);
     }
@@ -200,7 +210,7 @@ TEST_F(Cli, ASecondUpdateWhileOneRunsFailsAtOnce) {
     const Result r = run({sample});
     EXPECT_EQ(r.status, kFailed);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, std::string(kAnotherUpdateRunning) + "\n");
+    EXPECT_EQ(r.err, std::string(kAnotherUpdateRunning) + "\nNothing was changed.\n");
     EXPECT_EQ(test::read_file(work_file("earth_fix.csv")), "the running update's file");
     EXPECT_EQ(test::read_file(path), before);
 }
@@ -224,7 +234,8 @@ TEST_F(Cli, PipesAndDevicesNamedLikeSourceFilesAreNotSourceFiles) {
     std::filesystem::create_symlink("/dev/zero", cycle / "apt.dat");
     const Result r = run({cycle.path()});
     EXPECT_EQ(r.status, kSuccess) << r.err;
-    EXPECT_EQ(r.out, "Converting Waypoints...\n \nLoading Waypoints/Fixes...\n");
+    EXPECT_EQ(r.out,
+              "Converting Waypoints...\n \nLoading Waypoints/Fixes...\n" + kUnnamedWaypoints);
     EXPECT_EQ(sql_count(db, "SELECT count(*) FROM NavWPT WHERE WPTName = 'ABCDE'"), 1);
     const Result list = run({"--list", cycle.path()});
     EXPECT_EQ(list.out.find("earth_nav.dat"), std::string::npos) << list.out;
@@ -313,7 +324,8 @@ TEST_F(Cli, DoubleDashEndsTheOptions) {
                                                  std::vector<std::string>{dashed, "--"}}) {
         const Result r = run(args);
         EXPECT_EQ(r.status, kSuccess) << r.err;
-        EXPECT_EQ(r.out, "Converting Waypoints...\n \nLoading Waypoints/Fixes...\n");
+        EXPECT_EQ(r.out,
+                  "Converting Waypoints...\n \nLoading Waypoints/Fixes...\n" + kUnnamedWaypoints);
     }
     EXPECT_EQ(sql_count(db, "SELECT count(*) FROM NavWPT WHERE WPTName = 'ABCDE'"), 1);
 }

@@ -16,7 +16,8 @@ using window::Control;
 using window::MessageKind;
 using window::Width;
 
-enum class Outcome { Success, PartlyPublished, Failure, AnotherUpdateRunning, AirportLineError, EmptySource };
+enum class Outcome {
+    Success, PartlyPublished, NothingPublished, Failure, AnotherUpdateRunning, AirportLineError, EmptySource };
 
 struct ExpectedMessage {
     MessageKind kind;
@@ -55,6 +56,11 @@ protected:
             install_product(0, true);
             const std::string held = install_product(1, true);
             return std::make_shared<RunningProduct>(held, RunningProduct::Mode::Writing);
+        }
+        case Outcome::NothingPublished: {
+            const std::string path = install_product(0, true);
+            mark_read_only(path);
+            return std::shared_ptr<void>(nullptr, [path](void*) { mark_read_only(path, false); });
         }
         case Outcome::Failure: install_product(0, true, "ALTER TABLE NavLTP DROP COLUMN ProviderName;"); break;
         case Outcome::AnotherUpdateRunning: {
@@ -121,7 +127,8 @@ TEST_P(RunOutcomeTest, EndsWithItsMessagesWidthUnlockingAndStatus) {
     if (c.unattended) {
         EXPECT_EQ(model.exit_status(), c.exit_status);
     }
-    if (c.unattended && c.exit_status == 1) {
+    // A failure that stopped the run is told on standard error.
+    if (c.unattended && c.exit_status == 1 && c.outcome != Outcome::NothingPublished) {
         EXPECT_NE(err.find(lines.back()), std::string::npos) << "told on standard error: " << err;
     }
     EXPECT_EQ(view_.drawn, state());
@@ -144,6 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "~Could not update Skelmar Console: "},
         RunCase{"partly_published_unattended", Outcome::PartlyPublished, true, {}, Width::Narrow, 2,
                 "~Could not update Skelmar Console: "},
+        RunCase{"nothing_published_unattended", Outcome::NothingPublished, true, {}, Width::Narrow, 1,
+                "~Could not update Skelmar Builder: read-only"},
         RunCase{"failure", Outcome::Failure, false, {{MessageKind::Error, "~ProviderName"}}, Width::Wide, 0,
                 " "},
         RunCase{"failure_unattended", Outcome::Failure, true, {}, Width::Wide, 1, "~ProviderName"},
