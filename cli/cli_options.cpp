@@ -86,9 +86,11 @@ void refuse_passed_over(const Options& options, bool have_folder) {
         {options.list && options.restore, "--list", "--restore"},
         {options.list && options.categories.has_value(), "--list", "--categories"},
         {options.list && options.keep_intermediate, "--list", "--keep-intermediate"},
+        {options.list && options.accept_cut_short, "--list", "--accept-cut-short"},
         {options.restore && have_folder, "--restore", "a source folder"},
         {options.restore && options.categories.has_value(), "--restore", "--categories"},
         {options.restore && options.keep_intermediate, "--restore", "--keep-intermediate"},
+        {options.restore && options.accept_cut_short, "--restore", "--accept-cut-short"},
     };
     for (const Combination& c : combinations)
         if (c.given)
@@ -118,6 +120,7 @@ Options parse_options(const std::vector<std::string>& args) {
         else if (auto keys = option_value(args, i, "--targets")) options.targets = target_list(*keys);
         else if (auto folder = option_value(args, i, "--appdata")) options.appdata = appdata_folder(*folder);
         else if (arg == "--keep-intermediate") options.keep_intermediate = true;
+        else if (arg == "--accept-cut-short") options.accept_cut_short = true;
         else if (arg == "--list") options.list = true;
         else if (arg == "--restore") options.restore = true;
         else if (arg == "--check") options.check = true;
@@ -208,6 +211,9 @@ std::string usage_text() {
         text += "                         " + std::string(row.key) + "  (" + std::string(row.caption) + ")\n";
     text +=
         "  --keep-intermediate  leave the intermediate files in the work folder\n"
+        "  --accept-cut-short   go on with a source file that does not end with its end line 99\n"
+        "                       (it may have been cut short in the download; without this option\n"
+        "                       the update, and --check, refuse it and change nothing)\n"
         "  --appdata DIR        look for the product databases, and keep the work folder, below\n"
         "                       DIR instead of the application-data folder (see below)\n"
         "  --check              convert and load as an update would, change no product database,\n"

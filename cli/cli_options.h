@@ -25,6 +25,8 @@ struct Options {
     // The folder that stands in for the application-data folder.
     std::optional<std::string> appdata;
     bool keep_intermediate = false;
+    // Go on with a source file that lacks its end line, as it is.
+    bool accept_cut_short = false;
     bool list = false;
     bool restore = false;
     bool check = false;

@@ -11,6 +11,7 @@
 #include "convert/airway_converter.h"
 #include "convert/fix_converter.h"
 #include "convert/navaid_converter.h"
+#include "convert/source_files.h"
 #include "database/quick_check.h"
 #include "load/database_thread.h"
 #include "load/intermediate_files.h"
@@ -58,6 +59,30 @@ Error no_record_error(Category category) {
                  ": it is empty or not an X-Plane " + file);
 }
 
+// "earth_fix.dat does not end with its end line 99: it may have been cut
+// short. ...", located at the file.
+Error cut_short_refusal(RunHost& host, Category category, const std::string& path) {
+    Error refusal(
+        std::string(source_name(category)) +
+        " does not end with its end line 99: it may have been cut short. Download it again; "
+        "to use it as it is, " +
+        host.how_to_go_on_without_end_line() + ".");
+    refusal.locate(path, 0);
+    return refusal;
+}
+
+// A file that yields records but lacks its end line is refused unless the
+// host goes on with it; then it is warned of.
+void go_on_if_cut_short(RunHost& host, Category category, const SourceFindings& sources) {
+    const auto warning = std::ranges::find_if(sources.warnings, [&](const SourceWarning& w) {
+        return w.cut_short && w.file == category;
+    });
+    if (warning == sources.warnings.end()) return;
+    const std::string path = source_path(host.source_folder(), source_name(category));
+    if (!host.go_on_without_end_line(path)) throw cut_short_refusal(host, category, path);
+    host.warning(warning->text);
+}
+
 CategorySelection selected_categories(RunHost& host) {
     CategorySelection selection{};
     for (Category category : kCategories)
@@ -85,6 +110,7 @@ void convert_selected(RunHost& host, const CategorySelection& selected,
         const std::size_t records = host.convert(category, work_folder);
         // A file that yields nothing would empty the product's tables.
         if (records == 0) throw no_record_error(category);
+        go_on_if_cut_short(host, category, outcome.sources);
         outcome.records[index_of(category)] = records;
         converted(category);
     }
@@ -176,7 +202,8 @@ RunOutcome run_update(RunHost& host, const RunOptions& options) {
     const TargetSelection targets = host.targets_selected();
     RunOutcome outcome;
     outcome.sources = examine_sources(host.source_folder(), selected, targets, work_folder);
-    for (const SourceWarning& warning : outcome.sources.warnings) host.warning(warning.text);
+    for (const SourceWarning& warning : outcome.sources.warnings)
+        if (!warning.cut_short) host.warning(warning.text);
 
     outcome.categories_ran = std::ranges::find(selected, true) != selected.end();
     if (!outcome.categories_ran) return outcome;

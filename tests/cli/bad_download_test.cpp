@@ -1,6 +1,7 @@
 // Tests of the headless tool against broken source files and products that cannot take an
 // update.
 #include "cli_fixture.h"
+#include "convert/source_files.h"
 #include "run/previous_database.h"
 #include "support/cycle_folder.h"
 #include "support/sql_rows.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -95,18 +97,50 @@ INSTANTIATE_TEST_SUITE_P(
                     "I\n1100 Version\n<html>\n<body>Gateway Timeout</body>\n</html>\n", "earth_awy.dat, line 3"}),
     [](const testing::TestParamInfo<BadFileCase>& case_info) { return std::string(case_info.param.name); });
 
-TEST_F(BadDownload, ACutShortFileIsWarnedOfAndItsRecordsAreLoaded) {
+// Each source file cut short at a line end, as a download that stopped.
+class CutShort : public BadDownload, public testing::WithParamInterface<const char*> {
+protected:
+    void cut(const std::string& name) {
+        const std::string whole = read_file(cycle / name);
+        write_file(cycle / name, whole.substr(0, whole.find('\n', whole.size() / 2) + 1));
+    }
+};
+
+TEST_P(CutShort, IsRefusedBeforeAnythingIsLoadedAndNamedWithTheWayOn) {
     const std::string product = install(0);
-    const std::string fixes = read_file(cycle / "earth_fix.dat");
-    write_file(cycle / "earth_fix.dat", fixes.substr(0, fixes.find('\n', fixes.size() / 2) + 1));
+    const std::string before = read_file(product);
+    const std::string name = GetParam();
+    cut(name);
 
     const Result r = run({cycle.path()});
 
+    EXPECT_EQ(r.status, kFailed);
+    EXPECT_EQ(r.out.find("Loading"), std::string::npos) << r.out;
+    EXPECT_EQ(r.err, name + " does not end with its end line 99: it may have been cut short. Download it again; "
+                            "to use it as it is, run again with --accept-cut-short.\n" +
+                         source_path(cycle.path(), name) + "\nNothing was changed.\n");
+    EXPECT_EQ(read_file(product), before);
+}
+
+TEST_P(CutShort, IsWarnedOfAndLoadedWhenAccepted) {
+    const std::string product = install(0);
+    const std::string name = GetParam();
+    cut(name);
+
+    const Result r = run({"--accept-cut-short", cycle.path()});
+
     EXPECT_EQ(r.status, kSuccess) << r.err;
-    EXPECT_EQ(r.err,
-              "Warning: earth_fix.dat does not end with its end line 99; it may have been cut short\n");
+    EXPECT_EQ(r.err, "Warning: " + name + " does not end with its end line 99; it may have been cut short\n");
+    EXPECT_NE(r.out.find("Loading LTPs...\n"), std::string::npos) << r.out;
     EXPECT_GT(test::sql_count(product, "SELECT count(*) FROM NavWPT"), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, CutShort, testing::Values("apt.dat", "earth_nav.dat", "earth_fix.dat", "earth_awy.dat"),
+                         [](const testing::TestParamInfo<const char*>& file) {
+                             std::string name = file.param;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
 
 TEST_F(BadDownload, ACompleteCycleIsUpdatedWithoutAWord) {
     install(0);

@@ -92,7 +92,14 @@ TEST_F(Check, TellsEachFilesWarningsBesideItAndRefusesWhatAnUpdateWould) {
     const std::string fixes = read_file(cycle / "earth_fix.dat");
     test::write_file(cycle / "earth_fix.dat", fixes.substr(0, fixes.find('\n', fixes.size() / 2) + 1));
 
-    const Result cut = run({"--check", cycle.path()});
+    const Result refused_cut = run({"--check", cycle.path()});
+    EXPECT_EQ(refused_cut.status, kFailed);
+    EXPECT_NE(refused_cut.err.find(
+                  "earth_fix.dat does not end with its end line 99: it may have been cut short."),
+              std::string::npos)
+        << refused_cut.err;
+
+    const Result cut = run({"--check", "--accept-cut-short", cycle.path()});
     EXPECT_EQ(cut.status, kSuccess) << cut.err;
     EXPECT_NE(cut.out.find("  earth_fix.dat: data cycle 2606, 5 fixes\n"
                            "    Warning: earth_fix.dat does not end with its end line 99; it may have been cut short\n"
@@ -100,7 +107,7 @@ TEST_F(Check, TellsEachFilesWarningsBesideItAndRefusesWhatAnUpdateWould) {
               std::string::npos) << cut.out;
 
     test::write_file(cycle / "earth_awy.dat", "");
-    const Result refused = run({"--check", cycle.path()});
+    const Result refused = run({"--check", "--accept-cut-short", cycle.path()});
     EXPECT_EQ(refused.status, kFailed);
     EXPECT_NE(refused.err.find("earth_awy.dat holds no airway"), std::string::npos) << refused.err;
     EXPECT_EQ(read_file(product), before);

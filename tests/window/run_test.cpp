@@ -17,7 +17,8 @@ using window::MessageKind;
 using window::Width;
 
 enum class Outcome {
-    Success, PartlyPublished, NothingPublished, Failure, AnotherUpdateRunning, AirportLineError, EmptySource };
+    Success, PartlyPublished, NothingPublished, Failure, AnotherUpdateRunning, AirportLineError, EmptySource,
+    CutShortSource };
 
 struct ExpectedMessage {
     MessageKind kind;
@@ -71,6 +72,11 @@ protected:
         case Outcome::EmptySource:
             install_product(0, true);
             write_file(cycle_ / "apt.dat", "");
+            cycle_folder_ = cycle_.path();
+            break;
+        case Outcome::CutShortSource:
+            install_product(0, true);
+            write_file(cycle_ / "earth_fix.dat", "I\n1100 Version\n 45.25  -12.6 ADLEN ENRT QX 2105\n");
             cycle_folder_ = cycle_.path();
             break;
         case Outcome::AirportLineError:
@@ -163,6 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"empty_source", Outcome::EmptySource, false, {{MessageKind::Error, kEmptyAirports}},
                 Width::Wide, 0, "Converting Airports..."},
         RunCase{"empty_source_unattended", Outcome::EmptySource, true, {}, Width::Wide, 1, kEmptyAirports},
+        RunCase{"cut_short_source_unattended", Outcome::CutShortSource, true, {}, Width::Wide, 1,
+                "~earth_fix.dat does not end with its end line 99: it may have been cut short."},
         RunCase{"airport_line_error", Outcome::AirportLineError, false,
                 {{MessageKind::Plain, kBadLine}, {MessageKind::Information, "Update Complete!"}},
                 Width::Narrow, 0, "Loading Airports (Land)..."},
