@@ -52,7 +52,7 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             return kSuccess;
         }
         if (options.list) {
-            list_found(options, make_work_folder(), out);
+            list_found(options, work_folder_path(), out);
             return kSuccess;
         }
         replacing = true;

@@ -182,7 +182,9 @@ TargetSelection resolve_targets(const Options& options) {
 TargetSelection resolve_restore_targets(const Options& options, const std::string& work_folder) {
     TargetSelection chosen{};
     if (!options.targets) {
-        for (std::size_t row = 0; row < kTargetCount; ++row) chosen[row] = has_previous_database(work_folder, row);
+        const TargetSelection installed = detect_targets();
+        for (std::size_t row = 0; row < kTargetCount; ++row)
+            chosen[row] = installed[row] && has_previous_database(work_folder, row);
         return chosen;
     }
     for (std::size_t row : *options.targets) {

@@ -49,7 +49,8 @@ void require_folder(const std::string& path);
 CategorySelection resolve_categories(const Options& options);
 TargetSelection resolve_targets(const Options& options);
 // The targets a restore takes: the named ones, each of which must have a
-// previous database (UsageError otherwise), or by default every one that has.
+// previous database (UsageError otherwise), or by default every installed
+// one that has.
 TargetSelection resolve_restore_targets(const Options& options, const std::string& work_folder);
 
 std::string usage_text();

@@ -35,7 +35,7 @@ std::string what_to_do(const PublishResult& result) {
     if (reason == io_error(IoFailure::AccessDenied).message())
         return "make the file and its folder writable for you";
     if (holds(reason, kFolderInPlace))
-        return "move the folder out of the way and reinstall " + caption;
+        return "move the folder out of the way, reinstall " + caption;
     if (holds(reason, kNotInstalled)) return "install " + caption;
     if (holds(reason, kNotAProductDatabase))
         return "reinstall " + caption + " to put its database back";

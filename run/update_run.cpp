@@ -208,7 +208,17 @@ RunOutcome run_update(RunHost& host, const RunOptions& options) {
     outcome.categories_ran = std::ranges::find(selected, true) != selected.end();
     if (!outcome.categories_ran) return outcome;
 
-    std::vector<PublishResult> passed_over = make_work_database(host, options, selected, targets, outcome);
+    std::vector<PublishResult> passed_over;
+    try {
+        passed_over = make_work_database(host, options, selected, targets, outcome);
+    } catch (const NoReadableTarget& none) {
+        // Every selected target is told as it would be were it not the first.
+        outcome.failures = none.passed_over;
+        if (options.publish)
+            for (const PublishResult& result : outcome.failures)
+                host.progress(publish_failure_line(result));
+        return outcome;
+    }
     TargetSelection receivers = targets;
     for (const PublishResult& result : passed_over) receivers[result.row] = false;
     outcome.seed = first_selected(receivers);

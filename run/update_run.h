@@ -79,7 +79,7 @@ struct RunOutcome {
     // The records each selected category's source file yielded.
     std::array<std::size_t, kCategoryCount> records{};
     // The target the work database was seeded from; none when the run
-    // stopped before seeding.
+    // stopped before seeding or no selected target could be read.
     std::optional<std::size_t> seed;
     // One entry per selected target database that could not be updated (or,
     // in a check, could not be read), in table order.
@@ -93,7 +93,8 @@ struct RunOutcome {
 // download never empties a product, and so is one that lacks its end line
 // unless the host goes on with it (then it is warned of). A failure of any
 // step is thrown, and then nothing is published. A selected target that cannot be read as a product
-// database when seeding is passed over and counted as not updated. While
+// database when seeding is passed over and counted as not updated; when
+// none can be, every one is, and nothing is loaded or published. While
 // another update holds the work folder it fails at once with
 // kAnotherUpdateRunning, touching nothing.
 // With a second thread the work database is seeded and loaded on it while the
