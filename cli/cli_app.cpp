@@ -14,6 +14,8 @@
 #include "cli/not_updated_story.h"
 #include "cli/restore_command.h"
 #include "app/error.h"
+#include "app/platform.h"
+#include "app/standard_text.h"
 #include "convert/source_files.h"
 
 #include <ostream>
@@ -22,8 +24,19 @@ namespace quill::cli {
 
 namespace {
 
+// By default every category whose file is in the folder is updated; each
+// one whose file is missing (a download extracted only in part) is named.
+void note_missing_categories(const Options& options, ConsoleHost& host, std::ostream& err) {
+    if (options.categories) return;
+    for (const Category c : kCategories)
+        if (!host.category_selected(c))
+            err << source_name(c) << " is not in " << options.source_folder << ": "
+                << category_key(c) << " are not updated" << std::endl;
+}
+
 int update(const Options& options, std::ostream& out, std::ostream& err) {
     ConsoleHost host(options, ConsoleHost::Lines::All, out, err);
+    note_missing_categories(options, host, err);
     RunOptions run;
     run.work_folder = make_work_folder();
     run.keep_intermediate = options.keep_intermediate;
@@ -33,6 +46,18 @@ int update(const Options& options, std::ostream& out, std::ostream& err) {
     if (updated > 0) out << closing_line(updated, outcome.sources.cycles) << std::endl;
     tell_not_updated(outcome.failures, selected, Replacing::Update, err);
     return outcome_status(selected, outcome.failures.size());
+}
+
+// An action whose words are all it gives fails when they could not be
+// written (a full disk, a reader gone); an update goes on past that.
+int written(int status, std::ostream& out, std::ostream& err) {
+    out.flush();
+    if (out) return status;
+    const auto* text = dynamic_cast<const StandardText*>(out.rdbuf());
+    err << "quillstrom-cli: could not write to standard output";
+    if (text && text->failure() != 0) err << ": " << system_error(text->failure()).message();
+    err << std::endl;
+    return kFailed;
 }
 
 } // namespace
@@ -45,19 +70,19 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         const ApplicationDataOverride appdata(options.appdata, "--appdata");
         if (options.help) {
             out << usage_text();
-            return kSuccess;
+            return written(kSuccess, out, err);
         }
         if (options.version) {
             out << "quillstrom-cli " << QUILL_VERSION << "\n";
-            return kSuccess;
+            return written(kSuccess, out, err);
         }
         if (options.list) {
             list_found(options, work_folder_path(), out);
-            return kSuccess;
+            return written(kSuccess, out, err);
         }
         replacing = true;
         if (options.restore) return restore(options, make_work_folder(), out, err);
-        if (options.check) return check(options, make_work_folder(), out, err);
+        if (options.check) return written(check(options, make_work_folder(), out, err), out, err);
         return update(options, out, err);
     } catch (const UsageError& usage) {
         err << "quillstrom-cli: " << usage.what() << "\n"

@@ -19,7 +19,8 @@ public:
 
 struct Options {
     std::string source_folder;
-    // As named on the command line; empty when not given.
+    // As named on the command line, every list given joined; empty when not
+    // given.
     std::optional<std::vector<Category>> categories;
     std::optional<std::vector<std::size_t>> targets; // rows of TargetTable
     // The folder that stands in for the application-data folder.
@@ -42,6 +43,11 @@ Options parse_options(const std::vector<std::string>& args);
 // Throws UsageError unless a folder is at the path: it "does not exist" or
 // "is not a folder".
 void require_folder(const std::string& path);
+
+// Throws UsageError unless the path is a folder that holds a source file,
+// saying what to do: extract a zip file first, or give the subfolder that
+// holds the files.
+void require_source_folder(const std::string& path);
 
 // The selection a run takes: the named categories and targets, each checked
 // against what exists, or by default everything that exists. Throws UsageError,

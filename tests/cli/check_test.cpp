@@ -52,9 +52,9 @@ TEST_F(Check, ShowsNowAndAfterWithoutChangingAnything) {
         "    airways: now data cycle 2601, 30 rows; after data cycle 2606, 30 rows\n"
         "  Brannock 3 EFIS Moving Map\t" + second + "\n"
         "    airports: now data cycle unknown, 0 rows; after data cycle 2601, 41 rows\n"
-        "    navaids: now data cycle unknown, 1 rows; after data cycle 2601, 29 rows\n"
-        "    waypoints: now data cycle unknown, 1 rows; after data cycle 2606, 12 rows\n"
-        "    airways: now data cycle unknown, 1 rows; after data cycle 2606, 30 rows\n"
+        "    navaids: now data cycle unknown, 1 row; after data cycle 2601, 29 rows\n"
+        "    waypoints: now data cycle unknown, 1 row; after data cycle 2606, 12 rows\n"
+        "    airways: now data cycle unknown, 1 row; after data cycle 2606, 30 rows\n"
         "Nothing was changed.\n";
     EXPECT_EQ(r.out, expected);
     EXPECT_EQ(read_file(first), first_before);
@@ -76,7 +76,7 @@ TEST_F(Check, EndsAsTheUpdateWouldAndNamesWhatItWouldPassOver) {
     EXPECT_EQ(r.status, kSomeNotUpdated) << r.err;
     EXPECT_NE(r.out.find("  Skelmar Builder\t" + busy + "\n    would not be updated: in use by another program\n"),
               std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("waypoints: now data cycle unknown, 1 rows; after data cycle 2606, 12 rows\n"),
+    EXPECT_NE(r.out.find("waypoints: now data cycle unknown, 1 row; after data cycle 2606, 12 rows\n"),
               std::string::npos) << r.out;
     EXPECT_EQ(read_file(busy), busy_before);
     EXPECT_EQ(read_file(free), free_before);
