@@ -9,24 +9,12 @@
 #include "run/holdings_record.h"
 #include "run/restore_run.h"
 
-#include <algorithm>
 #include <optional>
 #include <ostream>
 
 namespace quill::cli {
 
 namespace {
-
-std::string cycles_text(const std::optional<Holding>& holding) {
-    const auto unknown = [](const std::string& cycle) { return cycle == kUnknownCycle; };
-    if (!holding || std::ranges::all_of(holding->cycles, unknown)) return kUnknownCycle;
-    std::string text;
-    for (const Category c : kCategories) {
-        if (!text.empty()) text += ", ";
-        text += std::string(category_key(c)) + " " + holding->cycles[index_of(c)];
-    }
-    return text;
-}
 
 std::string updated_text(const std::optional<Holding>& holding, const std::string& path) {
     if (!holding) return "never by this program";

@@ -33,34 +33,36 @@ void note_skipped(const Options& options, const TargetSelection& chosen, std::os
     const TargetSelection found = detect_targets();
     for (std::size_t row = 0; row < kTargetCount; ++row)
         if (found[row] && !chosen[row])
-            err << "No previous database of " << TargetTable[row].caption << " is kept; skipped" << std::endl;
+            err << "No previous database of " << TargetTable[row].caption << " is kept; skipped"
+                << std::endl;
 }
+
+// Each product's line on standard output as soon as it is done.
+class LinesOut : public RestoreHost {
+public:
+    explicit LinesOut(std::ostream& out) : out_(out) {}
+    void progress(const std::string& line) override { out_ << line << std::endl; }
+
+private:
+    std::ostream& out_;
+};
 
 } // namespace
 
-int restore(const Options& options, const std::string& work_folder, std::ostream& out, std::ostream& err) {
+int restore(const Options& options, const std::string& work_folder, std::ostream& out,
+            std::ostream& err) {
     const UpdateLock one_update_at_a_time(work_folder);
     const TargetSelection chosen = resolve_restore_targets(options, work_folder);
     note_not_installed(options, work_folder, err);
-    if (count_selected(chosen) == 0)
-        throw Error(
-            "Nothing to restore: no installed product database has a previous database kept");
+    if (count_selected(chosen) == 0) throw Error(std::string(kNothingToRestore));
     note_skipped(options, chosen, err);
+    LinesOut lines(out);
     std::vector<PublishResult> failures;
-    std::size_t tried = 0;
     for (PublishResult& result :
-         restore_previous_databases(chosen, work_folder, one_update_at_a_time)) {
-        ++tried;
-        if (result.written) {
-            out << "Restored " << TargetTable[result.row].caption << std::endl;
-            continue;
-        }
-        out << "Could not restore " << TargetTable[result.row].caption << ": " << result.reason
-            << std::endl;
-        failures.push_back(std::move(result));
-    }
-    tell_not_updated(failures, tried, Replacing::Restore, err);
-    return outcome_status(tried, failures.size());
+         restore_previous_databases(chosen, work_folder, one_update_at_a_time, lines))
+        if (!result.written) failures.push_back(std::move(result));
+    tell_not_updated(failures, count_selected(chosen), Replacing::Restore, err);
+    return outcome_status(count_selected(chosen), failures.size());
 }
 
 } // namespace quill::cli

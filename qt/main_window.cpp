@@ -2,6 +2,7 @@
 // events and keys handed to the model, and its frame and place under a window manager.
 #include "qt/main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -20,6 +21,7 @@
 #include "qt/artwork.h"
 #include "qt/dialog_font.h"
 #include "qt/help_window.h"
+#include "qt/restore_window.h"
 #include "qt/table_widgets.h"
 #include "window/placement.h"
 #include "window/texts.h"
@@ -139,6 +141,13 @@ void MainWindow::connectControls() {
                 forward([&] { model_->folder_edited(text.toStdString()); });
             });
     connect(auto_start_timer_, &QTimer::timeout, this, [this] { model_->timer_ticked(); });
+    // Qt offers no item of its own in the system menu: the restore window is the product
+    // group's context menu, for the mouse and for the keyboard's menu key alike.
+    auto* restore = new QAction(text_of(quill::window::kRestoreMenuItem), this);
+    restore->setObjectName(QStringLiteral("restore_action"));
+    widget(Control::TargetGroup)->addAction(restore);
+    widget(Control::TargetGroup)->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(restore, &QAction::triggered, this, [this] { model_->restore_asked(); });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -232,6 +241,11 @@ Point MainWindow::show_help(const std::optional<Point>& place) {
     if (place) help_->move(place->x, place->y);
     help_->exec();
     return {help_->x(), help_->y()};
+}
+
+void MainWindow::show_restore(quill::window::RestoreModel& model) {
+    RestoreWindow window(model, this);
+    window.exec();
 }
 
 void MainWindow::close_window() { QDialog::close(); }

@@ -45,6 +45,7 @@ private:
     void show_message(quill::window::MessageKind kind, const std::string& text) override;
     std::optional<std::string> choose_folder(const std::string& title) override;
     quill::window::Point show_help(const std::optional<quill::window::Point>& place) override;
+    void show_restore(quill::window::RestoreModel& model) override;
     void close_window() override;
 
     QWidget* widget(quill::window::Control control) const;

@@ -7,6 +7,7 @@
 #include "database/query.h"
 #include "database/statement.h"
 
+#include <algorithm>
 
 namespace quill {
 
@@ -144,6 +145,17 @@ std::optional<Holding> held_unchanged(const HoldingsRecord& record, const Target
     std::optional<Holding> holding = record.current(row);
     if (holding && !unchanged_since(*holding, target_path(row))) holding.reset();
     return holding;
+}
+
+std::string cycles_text(const std::optional<Holding>& holding) {
+    const auto unknown = [](const std::string& cycle) { return cycle == kUnknownCycle; };
+    if (!holding || std::ranges::all_of(holding->cycles, unknown)) return kUnknownCycle;
+    std::string text;
+    for (const Category c : kCategories) {
+        if (!text.empty()) text += ", ";
+        text += std::string(category_key(c)) + " " + holding->cycles[index_of(c)];
+    }
+    return text;
 }
 
 } // namespace quill

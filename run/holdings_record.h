@@ -70,4 +70,8 @@ bool unchanged_since(const Holding& holding, const std::string& path);
 // that file since this program did; none otherwise.
 std::optional<Holding> held_unchanged(const HoldingsRecord& record, const TargetRow& row);
 
+// The cycle of each category a holding names, "airports 2606, navaids 2606, ...", or
+// kUnknownCycle when it names none.
+std::string cycles_text(const std::optional<Holding>& holding);
+
 } // namespace quill

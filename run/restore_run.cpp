@@ -27,9 +27,15 @@ void record_restored(const std::string& work_folder, std::size_t row) {
 
 } // namespace
 
+std::string restore_line(const PublishResult& result) {
+    const std::string caption(TargetTable[result.row].caption);
+    if (result.written) return "Restored " + caption;
+    return "Could not restore " + caption + ": " + result.reason;
+}
+
 std::vector<PublishResult> restore_previous_databases(const TargetSelection& selected,
-                                                    const std::string& work_folder,
-                                                    const UpdateLock&) {
+                                                      const std::string& work_folder,
+                                                      const UpdateLock&, RestoreHost& host) {
     const auto previous_of = [&](std::size_t row) {
         const std::string target = target_path(TargetTable[row]);
         if (!anything_exists(target)) throw Error(not_installed_reason(target));
@@ -38,9 +44,11 @@ std::vector<PublishResult> restore_previous_databases(const TargetSelection& sel
         return previous;
     };
     return replace_selected_targets(selected, work_folder, previous_of,
-                                  [&](const PublishResult& result) {
-                                      if (result.written) record_restored(work_folder, result.row);
-                                  });
+                                    [&](const PublishResult& result) {
+                                        if (result.written)
+                                            record_restored(work_folder, result.row);
+                                        host.progress(restore_line(result));
+                                    });
 }
 
 } // namespace quill

@@ -64,4 +64,23 @@ void lay_out_child(HWND child, const window::Rect& place, UINT dpi, HFONT font, 
     if (picture) ::SendMessageW(child, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(picture));
 }
 
+void draw_child(HWND child, bool visible, bool enabled) {
+    const bool shown = (::GetWindowLongPtrW(child, GWL_STYLE) & WS_VISIBLE) != 0;
+    if (shown != visible) ::ShowWindow(child, visible ? SW_SHOWNA : SW_HIDE);
+    if ((::IsWindowEnabled(child) != FALSE) != enabled) ::EnableWindow(child, enabled);
+}
+
+void draw_check(HWND box, bool checked) {
+    const WPARAM state = checked ? BST_CHECKED : BST_UNCHECKED;
+    if (static_cast<WPARAM>(::SendMessageW(box, BM_GETCHECK, 0, 0)) != state)
+        ::SendMessageW(box, BM_SETCHECK, state, 0);
+}
+
+std::wstring window_text(HWND handle) {
+    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(handle)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        ::GetWindowTextW(handle, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
 } // namespace quill::win32

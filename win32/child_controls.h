@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "window/controls.h"
 
 namespace quill::win32 {
@@ -14,5 +16,13 @@ HWND make_child(HWND parent, const window::ControlLook& look, int id);
 // Puts the child at its place (96-dpi pixels in the parent's client area) at the dpi, in the
 // font, with the picture when it has one.
 void lay_out_child(HWND child, const window::Rect& place, UINT dpi, HFONT font, HICON picture);
+
+// Shows or hides, enables or disables the child as asked, touching only what differs.
+void draw_child(HWND child, bool visible, bool enabled);
+// Checks or unchecks a check box as asked, touching it only when it differs.
+void draw_check(HWND box, bool checked);
+
+// The text a window or control shows.
+std::wstring window_text(HWND handle);
 
 } // namespace quill::win32

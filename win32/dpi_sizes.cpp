@@ -13,4 +13,10 @@ SIZE outer_size(HWND window, int client_width, int client_height, UINT dpi) {
     return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
+void move_to_suggested(HWND window, LPARAM suggested) {
+    const RECT* place = reinterpret_cast<const RECT*>(suggested);
+    ::SetWindowPos(window, nullptr, place->left, place->top, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 } // namespace quill::win32

@@ -13,4 +13,7 @@ int scaled(int pixels, UINT dpi);
 // styles give it.
 SIZE outer_size(HWND window, int client_width, int client_height, UINT dpi);
 
+// Moves a window laid out anew for WM_DPICHANGED to the place Windows suggests in it.
+void move_to_suggested(HWND window, LPARAM suggested);
+
 } // namespace quill::win32

@@ -5,8 +5,8 @@
 #include "app/wide_text.h"
 #include "win32/child_controls.h"
 #include "win32/dpi_sizes.h"
+#include "win32/owned_place.h"
 #include "win32/window_class.h"
-#include "window/placement.h"
 #include "window/texts.h"
 
 namespace quill::win32 {
@@ -60,19 +60,7 @@ void HelpWindow::lay_out(UINT dpi) {
     }
 }
 
-window::Point HelpWindow::first_place() const {
-    RECT main{};
-    ::GetWindowRect(owner_, &main);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    ::GetMonitorInfoW(::MonitorFromWindow(owner_, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& work = monitor.rcWork;
-    RECT outer{};
-    ::GetWindowRect(window_, &outer);
-    return window::centred_on({main.left, main.top, main.right - main.left, main.bottom - main.top},
-                              {work.left, work.top, work.right - work.left, work.bottom - work.top},
-                              outer.right - outer.left, outer.bottom - outer.top);
-}
+window::Point HelpWindow::first_place() const { return centred_on_owner(owner_, window_); }
 
 // The main window takes no input meanwhile; a quit asked for while the help
 // window is open still ends the program's loop.

@@ -3,6 +3,7 @@
 #include "win32/main_window.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <algorithm>
 
@@ -11,6 +12,7 @@
 #include "win32/dialogs.h"
 #include "win32/dpi_sizes.h"
 #include "win32/resource_ids.h"
+#include "win32/restore_window.h"
 #include "win32/window_class.h"
 #include "window/placement.h"
 #include "window/texts.h"
@@ -57,17 +59,6 @@ window::Rect place_of(const ControlEntry& entry) {
     return place;
 }
 
-std::wstring window_text(HWND handle) {
-    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(handle)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        ::GetWindowTextW(handle, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
-bool has_style(HWND handle, DWORD style) {
-    return (static_cast<DWORD>(::GetWindowLongPtrW(handle, GWL_STYLE)) & style) != 0;
-}
-
 } // namespace
 
 int control_id(Control control) {
@@ -81,6 +72,10 @@ MainWindow::MainWindow(std::vector<std::string> parameters) {
                           CW_USEDEFAULT, 0, 0, nullptr, nullptr, ::GetModuleHandleW(nullptr), this);
     create_controls();
     lay_out(::GetDpiForWindow(window_));
+    const HMENU system_menu = ::GetSystemMenu(window_, FALSE);
+    ::AppendMenuW(system_menu, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenuW(system_menu, MF_STRING, kRestoreCommand,
+                  to_wide(window::kRestoreMenuItem).c_str());
     window::WindowView& view = *this;
     model_ = std::make_unique<window::MainWindowModel>(view, std::move(parameters));
     help_ = std::make_unique<HelpWindow>(window_);
@@ -206,9 +201,38 @@ void MainWindow::handle_command(WORD id, WORD code) {
     }
 }
 
+bool MainWindow::show_context_menu(LPARAM at) {
+    const HWND group = control(Control::TargetGroup);
+    RECT area{};
+    ::GetWindowRect(group, &area);
+    POINT point{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
+    const bool from_keys = point.x == -1 && point.y == -1;
+    if (from_keys) {
+        const std::optional<Control> focus = control_of(::GetFocus());
+        if (!focus || window::entry(*focus).group != Control::TargetGroup) return false;
+        point = {area.left, area.top};
+    } else if (!::PtInRect(&area, point)) {
+        return false;
+    }
+    const HMENU menu = ::CreatePopupMenu();
+    ::AppendMenuW(menu, MF_STRING, kRestoreCommand, to_wide(window::kRestoreMenuItem).c_str());
+    const auto chosen = static_cast<UINT>(::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON,
+                                                           point.x, point.y, 0, window_, nullptr));
+    ::DestroyMenu(menu);
+    if (chosen == kRestoreCommand) model_->restore_asked();
+    return true;
+}
+
 LRESULT MainWindow::handle_message(HWND window, UINT message, WPARAM w, LPARAM l) {
     switch (message) {
     case WM_COMMAND: handle_command(LOWORD(w), HIWORD(w)); return 0;
+    case WM_SYSCOMMAND:
+        if ((w & 0xFFF0) != kRestoreCommand) break;
+        model_->restore_asked();
+        return 0;
+    case WM_CONTEXTMENU:
+        if (!show_context_menu(l)) break;
+        return 0;
     case WM_TIMER:
         if (w != kAutoStartTimer) break;
         ::KillTimer(window, kAutoStartTimer);
@@ -228,13 +252,10 @@ LRESULT MainWindow::handle_message(HWND window, UINT message, WPARAM w, LPARAM l
             keep_focus();
         }
         return 0;
-    case WM_DPICHANGED: {
-        const RECT* suggested = reinterpret_cast<const RECT*>(l);
+    case WM_DPICHANGED:
         lay_out(HIWORD(w));
-        ::SetWindowPos(window, nullptr, suggested->left, suggested->top, 0, 0,
-                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        move_to_suggested(window, l);
         return 0;
-    }
     case WM_CLOSE: ::DestroyWindow(window); return 0;
     case WM_NCDESTROY:
         window_ = nullptr;
@@ -267,15 +288,8 @@ void MainWindow::draw(const window::MainWindowState& state) {
 void MainWindow::draw_controls(const window::MainWindowState& state) {
     for (const ControlEntry& entry : window::kMainControls) {
         const HWND handle = control(entry.id);
-        const bool visible = state.shows(entry.id);
-        if (has_style(handle, WS_VISIBLE) != visible)
-            ::ShowWindow(handle, visible ? SW_SHOWNA : SW_HIDE);
-        const bool enabled = state.lets_use(entry.id);
-        if ((::IsWindowEnabled(handle) != FALSE) != enabled) ::EnableWindow(handle, enabled);
-        if (entry.kind != ControlKind::CheckBox) continue;
-        const WPARAM checked = state[entry.id].checked ? BST_CHECKED : BST_UNCHECKED;
-        if (static_cast<WPARAM>(::SendMessageW(handle, BM_GETCHECK, 0, 0)) != checked)
-            ::SendMessageW(handle, BM_SETCHECK, checked, 0);
+        draw_child(handle, state.shows(entry.id), state.lets_use(entry.id));
+        if (entry.kind == ControlKind::CheckBox) draw_check(handle, state[entry.id].checked);
     }
 }
 
@@ -325,6 +339,11 @@ std::optional<std::string> MainWindow::choose_folder(const std::string& title) {
 
 window::Point MainWindow::show_help(const std::optional<window::Point>& place) {
     return help_->show_modal(place);
+}
+
+void MainWindow::show_restore(window::RestoreModel& model) {
+    RestoreWindow restore(window_, model);
+    restore.show_modal();
 }
 
 void MainWindow::close_window() {

@@ -24,6 +24,10 @@ namespace quill::win32 {
 // The control id of each control: the tests find the controls by it.
 int control_id(window::Control control);
 
+// The command of the restore window's item in the system menu and the product group's context
+// menu: below the system's own, its low four bits clear, as the system menu asks.
+inline constexpr UINT kRestoreCommand = 0x0110;
+
 class MainWindow : private window::WindowView {
 public:
     // The start-up parameters, without the program's own path. Makes the
@@ -49,6 +53,7 @@ private:
     void show_message(window::MessageKind kind, const std::string& text) override;
     std::optional<std::string> choose_folder(const std::string& title) override;
     window::Point show_help(const std::optional<window::Point>& place) override;
+    void show_restore(window::RestoreModel& model) override;
     void close_window() override;
 
     void create_controls();
@@ -63,6 +68,9 @@ private:
     // Esc and Enter go to the model with the control they were typed in.
     bool handle_key(const MSG& message);
     void handle_command(WORD id, WORD code);
+    // The product group's context menu, from a right click in the group or the menu key on
+    // one of its boxes; false when asked elsewhere.
+    bool show_context_menu(LPARAM at);
     std::optional<window::Control> control_of(HWND handle) const;
 
     HWND window_ = nullptr;

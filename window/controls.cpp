@@ -153,4 +153,33 @@ const std::array<HelpEntry, kHelpControlCount> kHelpControls{{
     {{"done", K::DefaultButton, {256, 416, 75, 25}, "Done", false, false, Picture::Tick}, H::Done},
 }};
 
+using R = RestoreControl;
+
+// A product's caption is set when the window opens.
+const std::array<RestoreEntry, kRestoreControlCount> kRestoreControls{{
+    {{"intro",
+      K::Label,
+      {8, 8, 404, 28},
+      "Each product checked gets back the database it had before its last update. Restoring "
+      "again brings the update back.",
+      false,
+      true},
+     R::Intro},
+    {{"product1", K::CheckBox, {16, 44, 396, 17}}, R::Product1},
+    {{"product2", K::CheckBox, {16, 67, 396, 17}}, R::Product2},
+    {{"product3", K::CheckBox, {16, 90, 396, 17}}, R::Product3},
+    {{"product4", K::CheckBox, {16, 113, 396, 17}}, R::Product4},
+    {{"product5", K::CheckBox, {16, 136, 396, 17}}, R::Product5},
+    {{"product6", K::CheckBox, {16, 159, 396, 17}}, R::Product6},
+    {{"product7", K::CheckBox, {16, 182, 396, 17}}, R::Product7},
+    {{"product8", K::CheckBox, {16, 205, 396, 17}}, R::Product8},
+    {{"restore", K::DefaultButton, {257, 238, 75, 25}, "Restore", false, false, Picture::Tick},
+     R::Restore},
+    {{"cancel", K::Button, {337, 238, 75, 25}, "Cancel", false, false, Picture::Cross}, R::Cancel},
+}};
+
+RestoreControl product_slot(std::size_t slot) {
+    return static_cast<RestoreControl>(static_cast<std::size_t>(R::Product1) + slot);
+}
+
 } // namespace quill::window

@@ -154,4 +154,36 @@ inline constexpr int kHelpClientHeight = 460;
 inline constexpr int kHelpFontPoints = 10;
 inline constexpr int kHelpFontPixels = 13;
 
+// The restore window: what it does, a box for each product with a kept previous database, and
+// its two buttons.
+enum class RestoreControl {
+    Intro,
+    Product1,
+    Product2,
+    Product3,
+    Product4,
+    Product5,
+    Product6,
+    Product7,
+    Product8,
+    Restore,
+    Cancel,
+};
+inline constexpr std::size_t kRestoreControlCount = 11;
+
+struct RestoreEntry : ControlLook {
+    RestoreControl id;
+};
+
+// In RestoreControl order, which is the order on screen from top to bottom and Tab's order,
+// laid out for eight products; the model moves the buttons up for fewer.
+extern const std::array<RestoreEntry, kRestoreControlCount> kRestoreControls;
+
+// The box listing the product in that place, from the top.
+RestoreControl product_slot(std::size_t slot);
+
+inline constexpr int kRestoreClientWidth = 420;
+inline constexpr int kRestoreClientHeight = 271; // with eight products listed
+inline constexpr int kRestoreRowPitch = 23;
+
 } // namespace quill::window

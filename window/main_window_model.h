@@ -53,6 +53,8 @@ public:
     void enter_pressed(std::optional<Control> focus);
     // The start timer, armed for kStartDelay, has run out.
     void timer_ticked();
+    // The restore window's menu item, from the system menu or the product group's.
+    void restore_asked();
 
     // A button activated by the program: acts whatever its state.
     void activate(Control button);
@@ -86,6 +88,9 @@ private:
     void report_airport_line(const std::string& message);
     void finish(std::size_t failures, std::size_t targets);
     void fail(const std::string& message);
+
+    class RestoreLines;
+    void restore(const TargetSelection& chosen);
 
     WindowView& view_;
     std::vector<std::string> parameters_;

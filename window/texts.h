@@ -18,4 +18,13 @@ inline constexpr std::string_view kUpdateComplete = "Update Complete!";
 // updated. The progress list says why."
 std::string partly_published(std::size_t failures, std::size_t targets);
 
+// The restore window: the menu item that opens it, its caption and its closing box.
+inline constexpr std::string_view kRestoreMenuItem = "Restore Previous Databases...";
+inline constexpr std::string_view kRestoreCaption = "Restore Previous Databases";
+inline constexpr std::string_view kRestoreComplete = "Restore Complete!";
+
+// "<failures> of the <chosen> chosen product databases could not be
+// restored. The progress list says why."
+std::string partly_restored(std::size_t failures, std::size_t chosen);
+
 } // namespace quill::window

@@ -15,6 +15,8 @@ namespace quill::window {
 
 enum class MessageKind { Plain, Information, Warning, Error };
 
+class RestoreModel;
+
 class WindowView {
 public:
     virtual ~WindowView() = default;
@@ -30,6 +32,9 @@ public:
     // The help window, shown modally at the given place (nothing: centred on
     // the main window); gives back where the user left it.
     virtual Point show_help(const std::optional<Point>& place) = 0;
+    // The restore window, shown modally over the main window and drawn from the model, which
+    // it hands the user's actions until the model's state is closed.
+    virtual void show_restore(RestoreModel& model) = 0;
     // Closes the main window, which ends the program.
     virtual void close_window() = 0;
 };

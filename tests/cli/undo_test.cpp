@@ -71,7 +71,7 @@ TEST_F(Undo, NothingKeptToRestoreIsAFailureThatSaysSo) {
     const Result r = run({"--restore"});
     EXPECT_EQ(r.status, kFailed);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Nothing to restore: no installed product database has a previous database "
+    EXPECT_EQ(r.err, "Nothing to restore: no product database has a previous database "
                      "kept\nNothing was changed.\n");
     EXPECT_EQ(read_file(path), before);
 }

@@ -35,6 +35,13 @@ private:
     TargetSelection targets_;
 };
 
+// The lines a restore gives, as they come.
+class LinesHeard : public RestoreHost {
+public:
+    void progress(const std::string& line) override { lines.push_back(line); }
+    std::vector<std::string> lines;
+};
+
 CategoryCycles all_of(const std::string& cycle) { return {cycle, cycle, cycle, cycle}; }
 
 class RecordTest : public testing::Test {
@@ -109,7 +116,9 @@ TEST_F(RecordTest, ARestoreKilledAtItsSecondTargetLeavesTheRecordTrue) {
     ASSERT_TRUE(update(newer_).failures.empty());
     const auto killed_here = expect_at_second_target("2601", "2606", "2606");
     const UpdateLock held(work_folder_);
-    const std::vector<PublishResult> restored = restore_previous_databases(kBoth, work_folder_, held);
+    LinesHeard lines;
+    const std::vector<PublishResult> restored =
+        restore_previous_databases(kBoth, work_folder_, held, lines);
     EXPECT_EQ(looked_, 1);
     ASSERT_EQ(restored.size(), 2u);
     for (const std::size_t row : {kFirst, kSecond}) {
@@ -117,6 +126,8 @@ TEST_F(RecordTest, ARestoreKilledAtItsSecondTargetLeavesTheRecordTrue) {
         expect_holds(row, "2601");
         expect_previous_holds(row, "2606");
     }
+    EXPECT_EQ(lines.lines,
+              (std::vector<std::string>{"Restored Skelmar Builder", "Restored Skelmar Console"}));
 }
 
 } // namespace

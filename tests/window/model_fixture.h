@@ -14,6 +14,7 @@
 #include "support/installed_products.h"
 #include "support/temp_dir.h"
 #include "window/main_window_model.h"
+#include "window/restore_model.h"
 
 namespace quill::test {
 
@@ -45,6 +46,17 @@ public:
         help_open_while_shown = drawn.help_open;
         return help_left_at;
     }
+    // Records the restore window as it opened, with the main window behind it, then answers
+    // it as the test says: by default Restore is pressed.
+    void show_restore(window::RestoreModel& model) override {
+        restore_behind.push_back(drawn);
+        restore_windows.push_back(model.state());
+        if (answer_restore) {
+            answer_restore(model);
+        } else {
+            model.pressed(window::RestoreControl::Restore);
+        }
+    }
     void close_window() override { ++closes; }
 
     window::MainWindowState drawn;
@@ -58,6 +70,9 @@ public:
     std::vector<std::optional<window::Point>> help_places;
     window::Point help_left_at{40, 30};
     bool help_open_while_shown = false;
+    std::vector<window::RestoreWindowState> restore_windows; // each as it opened
+    std::vector<window::MainWindowState> restore_behind;
+    std::function<void(window::RestoreModel&)> answer_restore;
     int closes = 0;
 };
 

@@ -1,0 +1,70 @@
+// Restoring from the window: the restore window opened over the products with a previous
+// database kept, and the chosen ones put back as the headless tool's --restore does, shown as a
+// run is, with progress lines and a closing box.
+#include <algorithm>
+
+#include "app/error.h"
+#include "run/restore_run.h"
+#include "run/update_lock.h"
+#include "window/main_window_model.h"
+#include "window/restore_model.h"
+#include "window/texts.h"
+
+namespace quill::window {
+
+class MainWindowModel::RestoreLines : public RestoreHost {
+public:
+    explicit RestoreLines(MainWindowModel& model) : model_(model) {}
+    void progress(const std::string& line) override { model_.add_progress(line); }
+
+private:
+    MainWindowModel& model_;
+};
+
+// Only between runs and never in an unattended start, which has nobody to choose.
+void MainWindowModel::restore_asked() {
+    if (phase_ != RunPhase::Idle || state_.auto_start_armed || state_.closed) return;
+    std::vector<RestoreOffer> offers = restore_offers(work_folder_);
+    if (offers.empty()) {
+        view_.show_message(MessageKind::Information, std::string(kNothingToRestore));
+        return;
+    }
+    RestoreModel restore_window(std::move(offers));
+    view_.show_restore(restore_window);
+    if (const std::optional<TargetSelection> chosen = restore_window.chosen()) restore(*chosen);
+}
+
+// The work folder is taken before anything is shown: while another update holds it, a box
+// says so and nothing changes, not even the progress list. A product whose kept database went
+// meanwhile is reported in its line like any product that could not be restored.
+void MainWindowModel::restore(const TargetSelection& chosen) {
+    try {
+        const UpdateLock one_update_at_a_time(work_folder_);
+        state_.progress.clear();
+        ++state_.progress_emptied;
+        set_width(Width::Wide);
+        set_phase(RunPhase::Loading);
+        state_.busy = true;
+        draw();
+        RestoreLines lines(*this);
+        const std::vector<PublishResult> results =
+            restore_previous_databases(chosen, work_folder_, one_update_at_a_time, lines);
+        const auto failures =
+            static_cast<std::size_t>(std::ranges::count(results, false, &PublishResult::written));
+        state_.busy = false;
+        draw();
+        if (failures == 0) {
+            view_.show_message(MessageKind::Information, std::string(kRestoreComplete));
+        } else {
+            view_.show_message(MessageKind::Warning, partly_restored(failures, results.size()));
+        }
+        set_phase(RunPhase::Idle);
+        set_width(Width::Narrow);
+    } catch (const Error& error) {
+        fail(error.display());
+    } catch (const std::exception& error) {
+        fail(error.what());
+    }
+}
+
+} // namespace quill::window
