@@ -18,7 +18,7 @@ using window::Width;
 
 enum class Outcome {
     Success, PartlyPublished, NothingPublished, Failure, AnotherUpdateRunning, AirportLineError, EmptySource,
-    CutShortSource };
+    CutShortSource, WorkFolderInTheWay };
 
 struct ExpectedMessage {
     MessageKind kind;
@@ -78,6 +78,11 @@ protected:
             install_product(0, true);
             write_file(cycle_ / "earth_fix.dat", "I\n1100 Version\n 45.25  -12.6 ADLEN ENRT QX 2105\n");
             cycle_folder_ = cycle_.path();
+            break;
+        case Outcome::WorkFolderInTheWay:
+            // The product lives below another maker's folder.
+            install_product(2, true);
+            write_file(appdata_ / "Orvanel", "");
             break;
         case Outcome::AirportLineError:
             install_product(0, true);
@@ -143,6 +148,7 @@ TEST_P(RunOutcomeTest, EndsWithItsMessagesWidthUnlockingAndStatus) {
 const std::string kPartly =
     "1 of the 2 selected product databases could not be updated. The progress list says why.";
 const std::string kAnother(kAnotherUpdateRunning);
+const std::string kInTheWay = "Orvanel is not a folder";
 const std::string kEmptyAirports = "apt.dat holds no airport: it is empty or not an X-Plane apt.dat";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -171,6 +177,10 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"empty_source_unattended", Outcome::EmptySource, true, {}, Width::Wide, 1, kEmptyAirports},
         RunCase{"cut_short_source_unattended", Outcome::CutShortSource, true, {}, Width::Wide, 1,
                 "~earth_fix.dat does not end with its end line 99: it may have been cut short."},
+        RunCase{"work_folder_in_the_way", Outcome::WorkFolderInTheWay, false,
+                {{MessageKind::Error, "~" + kInTheWay}}, Width::Narrow, 0, ""},
+        RunCase{"work_folder_in_the_way_unattended", Outcome::WorkFolderInTheWay, true, {}, Width::Narrow, 1,
+                "~" + kInTheWay},
         RunCase{"airport_line_error", Outcome::AirportLineError, false,
                 {{MessageKind::Plain, kBadLine}, {MessageKind::Information, "Update Complete!"}},
                 Width::Narrow, 0, "Loading Airports (Land)..."},
