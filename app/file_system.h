@@ -30,6 +30,9 @@ bool remove_file(const std::string& path);
 
 // Creates the last folder of the path; true when a folder is there afterwards.
 bool make_folder(const std::string& path);
+// The same, but when no folder is there afterwards it throws quill::Error
+// with the system's reason.
+void make_folder_or_fail(const std::string& path);
 
 // Gives the file `from` a second name `to`, a hard link, where the file
 // system allows it, or makes `to` a copy of it otherwise; `to` must not

@@ -1,6 +1,7 @@
 // The file system on POSIX systems, on the calls of std::filesystem that report rather than throw.
 #include "app/file_system.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -44,6 +45,13 @@ bool make_folder(const std::string& path) {
     std::error_code ignored;
     fs::create_directory(path, ignored);
     return folder_exists(path);
+}
+
+void make_folder_or_fail(const std::string& path) {
+    std::error_code failed;
+    fs::create_directory(path, failed);
+    if (folder_exists(path)) return;
+    throw system_error(failed ? failed.value() : EEXIST);
 }
 
 void link_or_copy_file(const std::string& from, const std::string& to) {

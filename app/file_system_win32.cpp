@@ -69,6 +69,11 @@ bool make_folder(const std::string& path) {
     return folder_exists(path);
 }
 
+void make_folder_or_fail(const std::string& path) {
+    if (::CreateDirectoryW(to_wide_path(path).c_str(), nullptr) || folder_exists(path)) return;
+    throw system_error(static_cast<long>(::GetLastError()));
+}
+
 void link_or_copy_file(const std::string& from, const std::string& to) {
     const std::wstring source = to_wide_path(from);
     const std::wstring copy = to_wide_path(to);

@@ -160,8 +160,10 @@ std::vector<std::string> program_arguments(int argc, char** argv);
 // console's code page, which is left as the user set it (Windows writes
 // UTF-16 through WriteConsoleW); to a file or a pipe it goes as the very
 // UTF-8 bytes given, each line end on Windows as CR LF, as the C runtime
-// wrote it. A text cut inside a letter writes the part it has.
+// wrote it. A text cut inside a letter writes the part it has. Gives 0 when
+// all of it was written, otherwise the system error code of the write that
+// failed (system_error), and writes no more of it.
 enum class StandardStream { Output, Error };
-void write_standard(StandardStream stream, std::string_view utf8);
+long write_standard(StandardStream stream, std::string_view utf8);
 
 } // namespace quill

@@ -193,14 +193,16 @@ std::vector<std::string> program_arguments(int argc, char** argv) {
     return std::vector<std::string>(argv + 1, argv + argc);
 }
 
-void write_standard(StandardStream stream, std::string_view utf8) {
+long write_standard(StandardStream stream, std::string_view utf8) {
     const int fd = stream == StandardStream::Output ? STDOUT_FILENO : STDERR_FILENO;
     while (!utf8.empty()) {
         const ssize_t written = ::write(fd, utf8.data(), utf8.size());
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return; // nowhere left to tell
+        if (written < 0) return errno;
+        if (written == 0) return EIO;
         utf8.remove_prefix(static_cast<std::size_t>(written));
     }
+    return 0;
 }
 
 } // namespace quill

@@ -68,17 +68,23 @@ bool sharing_refused(const std::string& path, DWORD access) {
 
 // A console takes at most some thousands of characters at once; a pair of
 // surrogates stays together.
-void write_console(HANDLE console, std::wstring_view text) {
+// The error of a write that failed, or wrote nothing.
+long write_failure(BOOL wrote) {
+    return wrote ? static_cast<long>(ERROR_WRITE_FAULT) : static_cast<long>(::GetLastError());
+}
+
+long write_console(HANDLE console, std::wstring_view text) {
     constexpr std::size_t kLargest = 8192;
     while (!text.empty()) {
         std::size_t count = text.size() < kLargest ? text.size() : kLargest;
         if (count < text.size() && IS_HIGH_SURROGATE(text[count - 1])) --count;
         DWORD written = 0;
-        if (!::WriteConsoleW(console, text.data(), static_cast<DWORD>(count), &written, nullptr) ||
-            written == 0)
-            return; // nowhere left to tell
+        const BOOL wrote =
+            ::WriteConsoleW(console, text.data(), static_cast<DWORD>(count), &written, nullptr);
+        if (!wrote || written == 0) return write_failure(wrote);
         text.remove_prefix(written);
     }
+    return 0;
 }
 
 // Files and pipes get the line ends of Windows programs, CR LF, as the C
@@ -93,14 +99,14 @@ std::string with_windows_line_ends(std::string_view text) {
     return lines;
 }
 
-void write_bytes(HANDLE file, std::string_view bytes) {
+long write_bytes(HANDLE file, std::string_view bytes) {
     while (!bytes.empty()) {
         DWORD written = 0;
-        if (!::WriteFile(file, bytes.data(), chunk(bytes.size()), &written, nullptr) ||
-            written == 0)
-            return; // nowhere left to tell
+        const BOOL wrote = ::WriteFile(file, bytes.data(), chunk(bytes.size()), &written, nullptr);
+        if (!wrote || written == 0) return write_failure(wrote);
         bytes.remove_prefix(written);
     }
+    return 0;
 }
 
 } // namespace
@@ -269,12 +275,12 @@ std::vector<std::string> program_arguments(int, char**) {
     return split_command_line(to_utf8(::GetCommandLineW()));
 }
 
-void write_standard(StandardStream stream, std::string_view utf8) {
+long write_standard(StandardStream stream, std::string_view utf8) {
     const HANDLE handle =
         ::GetStdHandle(stream == StandardStream::Output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
     DWORD mode = 0;
-    if (::GetConsoleMode(handle, &mode)) write_console(handle, to_wide(utf8));
-    else write_bytes(handle, with_windows_line_ends(utf8));
+    if (::GetConsoleMode(handle, &mode)) return write_console(handle, to_wide(utf8));
+    return write_bytes(handle, with_windows_line_ends(utf8));
 }
 
 } // namespace quill

@@ -39,12 +39,12 @@ std::streamsize StandardText::xsputn(const char* text, std::streamsize count) {
 
 int StandardText::sync() {
     write_out(whole_letters(held_));
-    return 0;
+    return failure_ == 0 ? 0 : -1;
 }
 
 void StandardText::write_out(std::size_t length) {
-    if (length == 0) return;
-    write_standard(stream_, {held_.data(), length});
+    if (length == 0 || failure_ != 0) return;
+    failure_ = write_standard(stream_, {held_.data(), length});
     held_.erase(0, length);
 }
 

@@ -13,12 +13,17 @@ namespace quill {
 // UTF-8 text (write_standard). Text is held until the stream is flushed, and
 // a letter cut at a flush waits for its end, so that a console is never
 // handed half of one; whatever is held is written when the buffer goes.
+// Once a write fails, a flush fails the stream (its badbit) and nothing more
+// is written.
 class StandardText : public std::streambuf {
 public:
     explicit StandardText(StandardStream stream) : stream_(stream) {}
     ~StandardText() override;
     StandardText(const StandardText&) = delete;
     StandardText& operator=(const StandardText&) = delete;
+
+    // The system error code of the write that failed; 0 while none has.
+    long failure() const { return failure_; }
 
 protected:
     int_type overflow(int_type c) override;
@@ -30,6 +35,7 @@ private:
 
     StandardStream stream_;
     std::string held_;
+    long failure_ = 0;
 };
 
 } // namespace quill

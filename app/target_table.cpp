@@ -32,7 +32,8 @@ std::size_t count_selected(const TargetSelection& selection) {
 TargetSelection detect_targets() {
     TargetSelection found{};
     for (std::size_t i = 0; i < kTargetCount; ++i)
-        found[i] = file_exists(target_path(TargetTable[i]));
+        found[i] =
+            file_exists(target_path(TargetTable[i])) || folder_exists(target_path(TargetTable[i]));
     return found;
 }
 

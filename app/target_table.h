@@ -45,7 +45,9 @@ std::optional<std::size_t> first_selected(const TargetSelection& selection);
 std::string target_folder(const TargetRow& row);
 std::string target_path(const TargetRow& row);
 
-// For each row, whether its database file exists (links followed).
+// For each row, whether its database file exists (links followed), or a
+// folder in its place: that product is installed, and a run says what is
+// wrong with it rather than passing it over in silence.
 TargetSelection detect_targets();
 
 } // namespace quill

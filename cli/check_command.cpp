@@ -7,6 +7,7 @@
 #include "cli/console_host.h"
 #include "convert/source_files.h"
 #include "run/check_run.h"
+#include "app/counted_text.h"
 
 #include <array>
 #include <ostream>
@@ -16,10 +17,17 @@ namespace quill::cli {
 
 namespace {
 
-// "8 airports"
+// "8 airports", "1 airport"
 std::string records_text(Category c, std::size_t records) {
-    constexpr std::array<std::string_view, kCategoryCount> kinds{"airports", "navaids", "fixes", "airway segments"};
-    return std::to_string(records) + " " + std::string(kinds[index_of(c)]);
+    constexpr std::array<std::string_view, kCategoryCount> one{"airport", "navaid", "fix",
+                                                               "airway segment"};
+    constexpr std::array<std::string_view, kCategoryCount> many{"airports", "navaids", "fixes",
+                                                                "airway segments"};
+    return counted(records, one[index_of(c)], many[index_of(c)]);
+}
+
+std::string rows_text(std::int64_t rows) {
+    return counted(static_cast<std::size_t>(rows), "row", "rows");
 }
 
 void print_sources(const Options& options, const RunOutcome& outcome, std::ostream& out) {
@@ -46,8 +54,8 @@ void print_product(const CheckedProduct& product, std::ostream& out) {
     for (const Category c : kCategories) {
         const std::size_t i = index_of(c);
         out << "    " << category_key(c) << ": now data cycle " << product.cycles_now[i] << ", "
-            << product.rows_now[i] << " rows; after data cycle " << product.cycles_after[i] << ", "
-            << product.rows_after[i] << " rows\n";
+            << rows_text(product.rows_now[i]) << "; after data cycle " << product.cycles_after[i]
+            << ", " << rows_text(product.rows_after[i]) << "\n";
     }
 }
 
@@ -63,7 +71,7 @@ int check(const Options& options, const std::string& work_folder, std::ostream& 
     out << "Product databases:\n";
     for (const CheckedProduct& product : report.products) print_product(product, out);
     out << "Nothing was changed.\n";
-    return report.outcome.failures.empty() ? kSuccess : kSomeNotUpdated;
+    return outcome_status(report.products.size(), report.outcome.failures.size());
 }
 
 } // namespace quill::cli

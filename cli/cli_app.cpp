@@ -1,7 +1,9 @@
 // Sends the command line to its action and turns every failure into a message and an exit status.
 #include "cli/cli_app.h"
 
+#include "run/closing_line.h"
 #include "run/target_databases.h"
+#include "run/target_faults.h"
 #include "run/update_run.h"
 #include "app/environment.h"
 #include "app/work_folder.h"
@@ -9,8 +11,11 @@
 #include "cli/cli_options.h"
 #include "cli/console_host.h"
 #include "cli/list_command.h"
+#include "cli/not_updated_story.h"
 #include "cli/restore_command.h"
 #include "app/error.h"
+#include "app/platform.h"
+#include "app/standard_text.h"
 #include "convert/source_files.h"
 
 #include <ostream>
@@ -19,45 +24,74 @@ namespace quill::cli {
 
 namespace {
 
+// By default every category whose file is in the folder is updated; each
+// one whose file is missing (a download extracted only in part) is named.
+void note_missing_categories(const Options& options, ConsoleHost& host, std::ostream& err) {
+    if (options.categories) return;
+    for (const Category c : kCategories)
+        if (!host.category_selected(c))
+            err << source_name(c) << " is not in " << options.source_folder << ": "
+                << category_key(c) << " are not updated" << std::endl;
+}
+
 int update(const Options& options, std::ostream& out, std::ostream& err) {
     ConsoleHost host(options, ConsoleHost::Lines::All, out, err);
+    note_missing_categories(options, host, err);
     RunOptions run;
     run.work_folder = make_work_folder();
     run.keep_intermediate = options.keep_intermediate;
     const RunOutcome outcome = run_update(host, run);
-    if (outcome.failures.empty()) return kSuccess;
-    err << outcome.failures.size() << " of " << count_selected(host.targets_selected())
-        << " product databases could not be updated" << std::endl;
-    return kSomeNotUpdated;
+    const std::size_t selected = count_selected(host.targets_selected());
+    const std::size_t updated = selected - outcome.failures.size();
+    if (updated > 0) out << closing_line(updated, outcome.sources.cycles) << std::endl;
+    tell_not_updated(outcome.failures, selected, Replacing::Update, err);
+    return outcome_status(selected, outcome.failures.size());
+}
+
+// An action whose words are all it gives fails when they could not be
+// written (a full disk, a reader gone); an update goes on past that.
+int written(int status, std::ostream& out, std::ostream& err) {
+    out.flush();
+    if (out) return status;
+    const auto* text = dynamic_cast<const StandardText*>(out.rdbuf());
+    err << "quillstrom-cli: could not write to standard output";
+    if (text && text->failure() != 0) err << ": " << system_error(text->failure()).message();
+    err << std::endl;
+    return kFailed;
 }
 
 } // namespace
 
 int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // Whether the action could have changed a product database.
+    bool replacing = false;
     try {
         const Options options = parse_options(args);
         const ApplicationDataOverride appdata(options.appdata, "--appdata");
         if (options.help) {
             out << usage_text();
-            return kSuccess;
+            return written(kSuccess, out, err);
         }
         if (options.version) {
             out << "quillstrom-cli " << QUILL_VERSION << "\n";
-            return kSuccess;
+            return written(kSuccess, out, err);
         }
         if (options.list) {
-            list_found(options, make_work_folder(), out);
-            return kSuccess;
+            list_found(options, work_folder_path(), out);
+            return written(kSuccess, out, err);
         }
+        replacing = true;
         if (options.restore) return restore(options, make_work_folder(), out, err);
-        if (options.check) return check(options, make_work_folder(), out, err);
+        if (options.check) return written(check(options, make_work_folder(), out, err), out, err);
         return update(options, out, err);
     } catch (const UsageError& usage) {
         err << "quillstrom-cli: " << usage.what() << "\n"
             << "Try 'quillstrom-cli --help' for more information.\n";
         return kUsage;
     } catch (const Error& error) {
-        err << error.display() << std::endl;
+        err << error.display() << "\n";
+        if (replacing) err << kNothingWasChanged << "\n";
+        err.flush();
         return kFailed;
     } catch (const std::exception& error) {
         err << error.what() << std::endl;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string_view>
 
 namespace quill::cli {
@@ -61,6 +62,38 @@ std::optional<std::string> option_value(const std::vector<std::string>& args, st
     return std::nullopt;
 }
 
+// A list given again adds to the one before.
+template <typename Item>
+void joined(std::optional<std::vector<Item>>& list, const std::vector<Item>& more) {
+    if (!list) list.emplace();
+    list->insert(list->end(), more.begin(), more.end());
+}
+
+// A downloaded zip file, not yet extracted.
+bool is_zip_file(const std::string& path) {
+    if (!file_exists(path) || path.size() < 4) return false;
+    std::string ending = path.substr(path.size() - 4);
+    for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ending == ".zip";
+}
+
+bool holds_a_source_file(const std::string& folder) {
+    return std::ranges::any_of(kCategories,
+                               [&](Category c) { return source_exists(folder, source_name(c)); });
+}
+
+// The first subfolder, by name, that holds a source file: the folder the user
+// meant when the files were extracted one level down.
+std::optional<std::string> subfolder_with_sources(const std::string& folder) {
+    std::vector<std::string> names = folder_entries(folder);
+    std::ranges::sort(names);
+    for (const std::string& name : names) {
+        const std::string subfolder = folder + kPathSeparator + name;
+        if (folder_exists(subfolder) && holds_a_source_file(subfolder)) return subfolder;
+    }
+    return std::nullopt;
+}
+
 void take_folder(const std::string& arg, Options& options, bool& have_folder) {
     if (have_folder) throw UsageError("more than one source folder given");
     options.source_folder = arg;
@@ -86,9 +119,11 @@ void refuse_passed_over(const Options& options, bool have_folder) {
         {options.list && options.restore, "--list", "--restore"},
         {options.list && options.categories.has_value(), "--list", "--categories"},
         {options.list && options.keep_intermediate, "--list", "--keep-intermediate"},
+        {options.list && options.accept_cut_short, "--list", "--accept-cut-short"},
         {options.restore && have_folder, "--restore", "a source folder"},
         {options.restore && options.categories.has_value(), "--restore", "--categories"},
         {options.restore && options.keep_intermediate, "--restore", "--keep-intermediate"},
+        {options.restore && options.accept_cut_short, "--restore", "--accept-cut-short"},
     };
     for (const Combination& c : combinations)
         if (c.given)
@@ -113,11 +148,16 @@ Options parse_options(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (!options_ended && arg == "--") options_ended = true;
+        // Windows programs show their help for "/?".
+        else if (!options_ended && arg == "/?") options.help = true;
         else if (options_ended || !arg.starts_with("-") || arg == "-") take_folder(arg, options, have_folder);
-        else if (auto list = option_value(args, i, "--categories")) options.categories = category_list(*list);
-        else if (auto keys = option_value(args, i, "--targets")) options.targets = target_list(*keys);
+        else if (auto list = option_value(args, i, "--categories"))
+            joined(options.categories, category_list(*list));
+        else if (auto keys = option_value(args, i, "--targets"))
+            joined(options.targets, target_list(*keys));
         else if (auto folder = option_value(args, i, "--appdata")) options.appdata = appdata_folder(*folder);
         else if (arg == "--keep-intermediate") options.keep_intermediate = true;
+        else if (arg == "--accept-cut-short") options.accept_cut_short = true;
         else if (arg == "--list") options.list = true;
         else if (arg == "--restore") options.restore = true;
         else if (arg == "--check") options.check = true;
@@ -139,15 +179,23 @@ void require_folder(const std::string& path) {
                      (anything_exists(path) ? "is not a folder" : "does not exist"));
 }
 
+void require_source_folder(const std::string& path) {
+    if (is_zip_file(path))
+        throw UsageError("'" + path +
+                         "' is a zip file: extract it first, then give the folder it makes");
+    require_folder(path);
+    if (holds_a_source_file(path)) return;
+    std::string reason = "'" + path + "' holds none of " + source_names();
+    if (const std::optional<std::string> subfolder = subfolder_with_sources(path))
+        reason += "; its subfolder '" + *subfolder + "' does: give that folder";
+    throw UsageError(reason);
+}
+
 CategorySelection resolve_categories(const Options& options) {
-    require_folder(options.source_folder);
+    require_source_folder(options.source_folder);
     CategorySelection available{};
-    bool any = false;
-    for (Category c : kCategories) {
+    for (Category c : kCategories)
         available[index_of(c)] = source_exists(options.source_folder, source_name(c));
-        any |= available[index_of(c)];
-    }
-    if (!any) throw UsageError("'" + options.source_folder + "' holds none of " + source_names());
     if (!options.categories) return available;
     CategorySelection chosen{};
     for (Category c : *options.categories) {
@@ -179,7 +227,9 @@ TargetSelection resolve_targets(const Options& options) {
 TargetSelection resolve_restore_targets(const Options& options, const std::string& work_folder) {
     TargetSelection chosen{};
     if (!options.targets) {
-        for (std::size_t row = 0; row < kTargetCount; ++row) chosen[row] = has_previous_database(work_folder, row);
+        const TargetSelection installed = detect_targets();
+        for (std::size_t row = 0; row < kTargetCount; ++row)
+            chosen[row] = installed[row] && has_previous_database(work_folder, row);
         return chosen;
     }
     for (std::size_t row : *options.targets) {
@@ -207,7 +257,11 @@ std::string usage_text() {
     for (const TargetRow& row : TargetTable)
         text += "                         " + std::string(row.key) + "  (" + std::string(row.caption) + ")\n";
     text +=
+        "                       --categories and --targets given more than once add up\n"
         "  --keep-intermediate  leave the intermediate files in the work folder\n"
+        "  --accept-cut-short   go on with a source file that does not end with its end line 99\n"
+        "                       (it may have been cut short in the download; without this option\n"
+        "                       the update, and --check, refuse it and change nothing)\n"
         "  --appdata DIR        look for the product databases, and keep the work folder, below\n"
         "                       DIR instead of the application-data folder (see below)\n"
         "  --check              convert and load as an update would, change no product database,\n"
@@ -217,10 +271,11 @@ std::string usage_text() {
         "                       the cycles they hold and the source files' cycles, then exit\n"
         "  --restore            put back the database each product had before its last update\n"
         "                       (default: every product that has one kept; see --list)\n"
-        "  --help               show this text\n"
+        "  --help, /?           show this text\n"
         "  --version            show the program's version\n\n"
-        "Exit status: 0 success; 1 failed, no product database changed; 2 finished, but some\n"
-        "product database could not be updated; 64 usage error. --check ends as the update would.\n\n";
+        "Exit status: 0 every selected product database updated (or restored); 1 none was,\n"
+        "nothing changed; 2 some were and some were not; 64 usage error. --check ends as the\n"
+        "update would.\n\n";
     return text + where_products_are_looked_for();
 }
 

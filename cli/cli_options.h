@@ -19,12 +19,15 @@ public:
 
 struct Options {
     std::string source_folder;
-    // As named on the command line; empty when not given.
+    // As named on the command line, every list given joined; empty when not
+    // given.
     std::optional<std::vector<Category>> categories;
     std::optional<std::vector<std::size_t>> targets; // rows of TargetTable
     // The folder that stands in for the application-data folder.
     std::optional<std::string> appdata;
     bool keep_intermediate = false;
+    // Go on with a source file that lacks its end line, as it is.
+    bool accept_cut_short = false;
     bool list = false;
     bool restore = false;
     bool check = false;
@@ -41,13 +44,19 @@ Options parse_options(const std::vector<std::string>& args);
 // "is not a folder".
 void require_folder(const std::string& path);
 
+// Throws UsageError unless the path is a folder that holds a source file,
+// saying what to do: extract a zip file first, or give the subfolder that
+// holds the files.
+void require_source_folder(const std::string& path);
+
 // The selection a run takes: the named categories and targets, each checked
 // against what exists, or by default everything that exists. Throws UsageError,
 // for a source folder without any source file naming the files looked for.
 CategorySelection resolve_categories(const Options& options);
 TargetSelection resolve_targets(const Options& options);
 // The targets a restore takes: the named ones, each of which must have a
-// previous database (UsageError otherwise), or by default every one that has.
+// previous database (UsageError otherwise), or by default every installed
+// one that has.
 TargetSelection resolve_restore_targets(const Options& options, const std::string& work_folder);
 
 std::string usage_text();

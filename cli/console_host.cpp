@@ -23,4 +23,10 @@ void ConsoleHost::warning(const std::string& line) {
     if (lines_ == Lines::All) err_ << line << std::endl;
 }
 
+bool ConsoleHost::go_on_without_end_line(const std::string&) { return options_.accept_cut_short; }
+
+std::string ConsoleHost::how_to_go_on_without_end_line() {
+    return "run again with --accept-cut-short";
+}
+
 } // namespace quill::cli

@@ -28,6 +28,8 @@ public:
     void progress(const std::string& line) override;
     void airport_line_error(const std::string& message) override;
     void warning(const std::string& line) override;
+    bool go_on_without_end_line(const std::string& file) override;
+    std::string how_to_go_on_without_end_line() override;
 
 private:
     const Options& options_;

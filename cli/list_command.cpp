@@ -29,6 +29,7 @@ void list_target(std::size_t row, const std::string& work_folder, const std::opt
 } // namespace
 
 void list_found(const Options& options, const std::string& work_folder, std::ostream& out) {
+    if (!options.source_folder.empty()) require_source_folder(options.source_folder);
     const TargetSelection found = options.targets ? resolve_targets(options) : detect_targets();
     const std::optional<HoldingsRecord> record = read_holdings_record(work_folder);
     bool any = false;

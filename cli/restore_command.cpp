@@ -4,16 +4,27 @@
 #include "cli/cli_app.h"
 #include "app/error.h"
 #include "cli/cli_options.h"
+#include "cli/not_updated_story.h"
 #include "run/restore_run.h"
 #include "run/update_lock.h"
 #include "run/update_run.h"
 
-#include <algorithm>
 #include <ostream>
 
 namespace quill::cli {
 
 namespace {
+
+// Without named targets, each product with a database kept that is no
+// longer installed is passed over with a note.
+void note_not_installed(const Options& options, const std::string& work_folder, std::ostream& err) {
+    if (options.targets) return;
+    const TargetSelection found = detect_targets();
+    for (std::size_t row = 0; row < kTargetCount; ++row)
+        if (!found[row] && has_previous_database(work_folder, row))
+            err << TargetTable[row].caption
+                << " is not installed; its previous database is kept but not restored" << std::endl;
+}
 
 // Without named targets, each detected product that has nothing kept is
 // passed over with a note.
@@ -42,16 +53,16 @@ int restore(const Options& options, const std::string& work_folder, std::ostream
             std::ostream& err) {
     const UpdateLock one_update_at_a_time(work_folder);
     const TargetSelection chosen = resolve_restore_targets(options, work_folder);
+    note_not_installed(options, work_folder, err);
     if (count_selected(chosen) == 0) throw Error(std::string(kNothingToRestore));
     note_skipped(options, chosen, err);
     LinesOut lines(out);
-    const std::vector<PublishResult> results =
-        restore_previous_databases(chosen, work_folder, one_update_at_a_time, lines);
-    const auto failures = std::ranges::count(results, false, &PublishResult::written);
-    if (failures == 0) return kSuccess;
-    err << failures << " of " << results.size() << " product databases could not be restored"
-        << std::endl;
-    return kSomeNotUpdated;
+    std::vector<PublishResult> failures;
+    for (PublishResult& result :
+         restore_previous_databases(chosen, work_folder, one_update_at_a_time, lines))
+        if (!result.written) failures.push_back(std::move(result));
+    tell_not_updated(failures, count_selected(chosen), Replacing::Restore, err);
+    return outcome_status(count_selected(chosen), failures.size());
 }
 
 } // namespace quill::cli

@@ -134,15 +134,24 @@ void watch_source(Category category, const std::string& source_folder, const Rec
 
 } // namespace
 
-std::string source_file_fault(const std::string& path, Category category) {
+std::string not_x_plane_fault(const std::string& path, Category category) {
     const std::string name(source_name(category));
     try {
         const std::string why = why_not_x_plane(read_head(path), category);
         if (!why.empty())
             return name + " is not an X-Plane " + name + ": " + why + ". Download the cycle again.";
+    } catch (const Error&) {
+    }
+    return {};
+}
+
+std::string source_file_fault(const std::string& path, Category category) {
+    if (std::string fault = not_x_plane_fault(path, category); !fault.empty()) return fault;
+    try {
         if (!ends_with_end_line(path))
-            return name + " does not end with its end line 99; it may have been cut short. "
-                          "Download the cycle again.";
+            return std::string(source_name(category)) +
+                   " does not end with its end line 99; it may have been cut short. "
+                   "Download the cycle again.";
     } catch (const Error&) {
     }
     return {};

@@ -18,6 +18,10 @@ struct RecordWatch;
 // ends as an X-Plane file of its kind does, or cannot be read.
 std::string source_file_fault(const std::string& path, Category category);
 
+// Only the first of those faults: that the source file is plainly not an
+// X-Plane file of its kind. Empty when it begins as one or cannot be read.
+std::string not_x_plane_fault(const std::string& path, Category category);
+
 // The source line the watched record of one of the category's intermediate
 // files was written from, found by converting the source again up to that
 // record; 0 when the source no longer yields it.

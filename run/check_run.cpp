@@ -61,7 +61,10 @@ CheckReport check_update(RunHost& host, RunOptions options) {
     CheckReport report{run_update(host, options), {}};
     if (!report.outcome.categories_ran) return report;
     const std::optional<HoldingsRecord> record = read_holdings_record(options.work_folder);
-    const CategoryRows rows_after = category_rows(work_database_path(options.work_folder));
+    // Without a seed, every selected product would be passed over.
+    const CategoryRows rows_after = report.outcome.seed
+                                        ? category_rows(work_database_path(options.work_folder))
+                                        : CategoryRows{};
     const TargetSelection selected = host.targets_selected();
     for (std::size_t row = 0; row < kTargetCount; ++row)
         if (selected[row]) report.products.push_back(check_product(row, report, record, rows_after));

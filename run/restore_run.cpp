@@ -6,6 +6,7 @@
 #include "app/file_system.h"
 #include "run/holdings_record.h"
 #include "run/previous_database.h"
+#include "run/target_faults.h"
 
 namespace quill {
 
@@ -36,6 +37,8 @@ std::vector<PublishResult> restore_previous_databases(const TargetSelection& sel
                                                       const std::string& work_folder,
                                                       const UpdateLock&, RestoreHost& host) {
     const auto previous_of = [&](std::size_t row) {
+        const std::string target = target_path(TargetTable[row]);
+        if (!anything_exists(target)) throw Error(not_installed_reason(target));
         std::string previous = previous_database_path(work_folder, TargetTable[row]);
         if (!file_exists(previous)) throw Error("no previous database is kept");
         return previous;

@@ -33,8 +33,10 @@ bool has_previous_database(const std::string& work_folder, std::size_t row);
 // through the same safe replacement as publishing; the database it replaces
 // becomes the previous one, so a restore can itself be undone. The caller
 // holds the work folder (`held`) from before it looks at what is kept, so
-// that while another update runs it says nothing but that. The host hears
-// each target's line as soon as it is done. One result per selected target.
+// that while another update runs it says nothing but that. A product whose
+// database file is gone is not installed, and is not restored. The host
+// hears each target's line as soon as it is done. One result per selected
+// target.
 std::vector<PublishResult> restore_previous_databases(const TargetSelection& selected,
                                                       const std::string& work_folder,
                                                       const UpdateLock& held, RestoreHost& host);

@@ -68,7 +68,7 @@ SourceFindings examine_sources(const std::string& source_folder, const CategoryS
         if (!selected[index_of(c)]) continue;
         const std::string path = source_path(source_folder, source_name(c));
         try {
-            if (!ends_with_end_line(path)) cut_short.push_back({c, cut_short_warning(c)});
+            if (!ends_with_end_line(path)) cut_short.push_back({c, cut_short_warning(c), true});
         } catch (const Error& failure) {
             throw Error("Cannot read " + path + ": " + failure.message());
         }

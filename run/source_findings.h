@@ -17,6 +17,8 @@ namespace quill {
 struct SourceWarning {
     std::optional<Category> file;
     std::string text;
+    // The file lacks its end line: told only once the host goes on with it.
+    bool cut_short = false;
 };
 
 // The selected source files as a run finds them before converting.

@@ -17,10 +17,15 @@
 #include "run/copies_ahead.h"
 #include "run/file_replace.h"
 #include "run/previous_database.h"
+#include "run/target_faults.h"
 
 namespace quill {
 
 namespace {
+
+void refuse_folder_in_place(const std::string& target) {
+    if (folder_exists(target)) throw Error(folder_in_place_reason(target));
+}
 
 // The copy of the source that replaces the target, made now unless it was made ahead.
 StagedCopy staged_copy(const std::string& source, std::size_t row, CopiesAhead* ahead) {
@@ -63,6 +68,7 @@ void recreate_database(const std::string& source, std::size_t row, CopiesAhead* 
 bool replace_target(const std::string& source, std::size_t row, const std::string& work_folder,
                    CopiesAhead* ahead) {
     const std::string target = target_path(TargetTable[row]);
+    refuse_folder_in_place(target);
     if (is_marked_read_only(target)) throw Error(kReadOnlyReason);
     if (!file_exists(target)) {
         recreate_database(source, row, ahead);
@@ -76,6 +82,7 @@ bool replace_target(const std::string& source, std::size_t row, const std::strin
 namespace {
 
 void seed_from(const std::string& seed, const std::string& work_folder) {
+    refuse_folder_in_place(seed);
     Connection from;
     open_product_database(from, seed);
     require_product_tables(from, seed);
@@ -108,7 +115,7 @@ std::vector<PublishResult> seed_work_database(const TargetSelection& selected, c
         }
     }
     if (!first_failure) throw Error("No target database selected");
-    throw *first_failure;
+    throw NoReadableTarget(first_failure->message(), std::move(passed_over));
 }
 
 std::vector<PublishResult>
@@ -135,8 +142,9 @@ std::vector<PublishResult> try_targets(const TargetSelection& selected) {
     std::vector<PublishResult> failures;
     for (std::size_t row = 0; row < kTargetCount; ++row) {
         const std::string target = target_path(TargetTable[row]);
-        if (!selected[row] || !file_exists(target)) continue;
+        if (!selected[row] || !anything_exists(target)) continue;
         try {
+            refuse_folder_in_place(target);
             if (is_marked_read_only(target)) throw Error(kReadOnlyReason);
             Connection connection;
             open_product_database(connection, target);

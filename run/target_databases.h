@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/error.h"
 #include "app/target_table.h"
 
 namespace quill {
@@ -31,12 +32,22 @@ struct PublishResult {
     std::string reason; // why not, when not written
 };
 
+// No selected target could be read as a product database: every one is
+// passed over, each with its reason. The message is the first one's.
+class NoReadableTarget : public Error {
+public:
+    NoReadableTarget(const std::string& message, std::vector<PublishResult> each)
+        : Error(message), passed_over(std::move(each)) {}
+    std::vector<PublishResult> passed_over;
+};
+
 // Copies the database of the first selected target that can be read as a
 // product database into the work folder as the work database. Each selected
 // target passed over on the way (busy, unreadable, not a product database)
 // is given back as not written, with its reason: it is not updated, and the
 // others still are. Throws "No target database selected", or, when none can
-// be read, the first one's "Could not copy <path> to the work folder: <reason>".
+// be read, NoReadableTarget with the first one's "Could not copy <path> to
+// the work folder: <reason>".
 std::vector<PublishResult> seed_work_database(const TargetSelection& selected, const std::string& work_folder);
 
 // Told of each selected target's result as soon as it is known, before the

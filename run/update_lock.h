@@ -17,7 +17,8 @@ inline constexpr std::string_view kAnotherUpdateRunning =
 
 // Holds the work folder for as long as it lives. Taken first: while another
 // update holds the folder it throws kAnotherUpdateRunning, having touched
-// nothing.
+// nothing; when the work folder cannot be there, it throws why
+// (require_work_folder).
 class UpdateLock {
 public:
     explicit UpdateLock(const std::string& work_folder);

@@ -12,6 +12,7 @@
 #include "convert/fix_converter.h"
 #include "convert/navaid_converter.h"
 #include "convert/source_faults.h"
+#include "convert/source_files.h"
 #include "database/quick_check.h"
 #include "load/database_thread.h"
 #include "load/intermediate_files.h"
@@ -59,6 +60,41 @@ Error no_record_error(Category category) {
                  ": it is empty or not an X-Plane " + file);
 }
 
+// "earth_fix.dat does not end with its end line 99: it may have been cut
+// short. ...", located at the file.
+Error cut_short_refusal(RunHost& host, Category category, const std::string& path) {
+    Error refusal(
+        std::string(source_name(category)) +
+        " does not end with its end line 99: it may have been cut short. Download it again; "
+        "to use it as it is, " +
+        host.how_to_go_on_without_end_line() + ".");
+    refusal.locate(path, 0);
+    return refusal;
+}
+
+// A file that yields records but lacks its end line is refused unless the
+// host goes on with it; then it is warned of. A file that is plainly not an
+// X-Plane file is not taken for a cut-short one: its load goes on, so that a
+// failure in it is told as it always was, and it is refused before anything
+// is published should its load not fail.
+void go_on_if_cut_short(RunHost& host, Category category, const SourceFindings& sources,
+                        std::optional<Error>& not_x_plane) {
+    const auto warning = std::ranges::find_if(sources.warnings, [&](const SourceWarning& w) {
+        return w.cut_short && w.file == category;
+    });
+    if (warning == sources.warnings.end()) return;
+    const std::string path = source_path(host.source_folder(), source_name(category));
+    if (const std::string fault = not_x_plane_fault(path, category); !fault.empty()) {
+        if (!not_x_plane) {
+            not_x_plane.emplace(fault);
+            not_x_plane->locate(path, 0);
+        }
+        return;
+    }
+    if (!host.go_on_without_end_line(path)) throw cut_short_refusal(host, category, path);
+    host.warning(warning->text);
+}
+
 CategorySelection selected_categories(RunHost& host) {
     CategorySelection selection{};
     for (Category category : kCategories)
@@ -78,6 +114,7 @@ bool second_thread(const RunOptions& options) {
 // whose files are complete.
 void convert_selected(RunHost& host, const CategorySelection& selected,
                       const std::string& work_folder, RunOutcome& outcome,
+                      std::optional<Error>& not_x_plane,
                       const std::function<void(Category)>& converted) {
     for (Category category : kCategories) {
         if (!selected[index_of(category)]) continue;
@@ -86,6 +123,7 @@ void convert_selected(RunHost& host, const CategorySelection& selected,
         const std::size_t records = host.convert(category, work_folder);
         // A file that yields nothing would empty the product's tables.
         if (records == 0) throw no_record_error(category);
+        go_on_if_cut_short(host, category, outcome.sources, not_x_plane);
         outcome.records[index_of(category)] = records;
         converted(category);
     }
@@ -118,11 +156,16 @@ std::vector<PublishResult> make_work_database(RunHost& host, const RunOptions& o
     request.selected = selected;
     request.progress = [&](const std::string& line) { host.progress(line); };
     request.keep_intermediate = options.keep_intermediate;
+    std::optional<Error> not_x_plane;
+    const auto refuse_not_x_plane = [&](std::vector<PublishResult> passed_over) {
+        if (not_x_plane) throw *not_x_plane;
+        return passed_over;
+    };
     if (!second_thread(options)) {
-        convert_selected(host, selected, options.work_folder, outcome, [](Category) {});
+        convert_selected(host, selected, options.work_folder, outcome, not_x_plane, [](Category) {});
         loading_starts(host);
         InOrderFeed feed;
-        return seed_and_load(request, targets, feed);
+        return refuse_not_x_plane(seed_and_load(request, targets, feed));
     }
     // A second thread seeds the work database and loads each block once its
     // files are complete, while this one converts; then this one relays the
@@ -131,10 +174,10 @@ std::vector<PublishResult> make_work_database(RunHost& host, const RunOptions& o
         request, [targets](const LoadRequest& on_thread, LoadFeed& feed) {
             return seed_and_load(on_thread, targets, feed);
         });
-    convert_selected(host, selected, options.work_folder, outcome,
+    convert_selected(host, selected, options.work_folder, outcome, not_x_plane,
                      [&](Category category) { database_thread.files_complete(category); });
     loading_starts(host);
-    return database_thread.relay_and_read_ahead(request.progress);
+    return refuse_not_x_plane(database_thread.relay_and_read_ahead(request.progress));
 }
 
 // The record is a help for the user, not part of the update: a failure to
@@ -177,7 +220,8 @@ RunOutcome run_update(RunHost& host, const RunOptions& options) {
     const TargetSelection targets = host.targets_selected();
     RunOutcome outcome;
     outcome.sources = examine_sources(host.source_folder(), selected, targets, work_folder);
-    for (const SourceWarning& warning : outcome.sources.warnings) host.warning(warning.text);
+    for (const SourceWarning& warning : outcome.sources.warnings)
+        if (!warning.cut_short) host.warning(warning.text);
 
     outcome.categories_ran = std::ranges::find(selected, true) != selected.end();
     if (!outcome.categories_ran) return outcome;
@@ -185,6 +229,13 @@ RunOutcome run_update(RunHost& host, const RunOptions& options) {
     std::vector<PublishResult> passed_over;
     try {
         passed_over = make_work_database(host, options, selected, targets, outcome);
+    } catch (const NoReadableTarget& none) {
+        // Every selected target is told as it would be were it not the first.
+        outcome.failures = none.passed_over;
+        if (options.publish)
+            for (const PublishResult& result : outcome.failures)
+                host.progress(publish_failure_line(result));
+        return outcome;
     } catch (Error& error) {
         // A line that could not be converted or loaded is named in the user's source file.
         tell_in_source_terms(error, host.source_folder());

@@ -42,6 +42,18 @@ public:
     virtual std::size_t convert(Category category, const std::string& work_folder);
     // After the conversions, before the loading progress lines.
     virtual void loading_starting() {}
+
+    // Asked once a selected source file (its path) that does not end with its
+    // end line "99" has been converted, before anything is loaded from it:
+    // true to go on with it as it is. A file cut short in a download would
+    // replace every product's data with part of it, so by default the update
+    // is refused.
+    virtual bool go_on_without_end_line(const std::string&) { return false; }
+    // How the user goes on with such a file all the same, for the message
+    // that refuses it.
+    virtual std::string how_to_go_on_without_end_line() {
+        return "run the update from the window and answer Yes when asked";
+    }
 };
 
 // Runs the converter of one category from the source folder into the work
@@ -67,7 +79,7 @@ struct RunOutcome {
     // The records each selected category's source file yielded.
     std::array<std::size_t, kCategoryCount> records{};
     // The target the work database was seeded from; none when the run
-    // stopped before seeding.
+    // stopped before seeding or no selected target could be read.
     std::optional<std::size_t> seed;
     // One entry per selected target database that could not be updated (or,
     // in a check, could not be read), in table order.
@@ -78,9 +90,11 @@ struct RunOutcome {
 // host), converts every selected category in order, loads the work database
 // and publishes it over the selected targets. A category whose source file
 // yields no record is refused as soon as it is converted, so that a broken
-// download never empties a product. A failure of any step is thrown, and then
-// nothing is published. A selected target that cannot be read as a product
-// database when seeding is passed over and counted as not updated. While
+// download never empties a product, and so is one that lacks its end line
+// unless the host goes on with it (then it is warned of). A failure of any
+// step is thrown, and then nothing is published. A selected target that cannot be read as a product
+// database when seeding is passed over and counted as not updated; when
+// none can be, every one is, and nothing is loaded or published. While
 // another update holds the work folder it fails at once with
 // kAnotherUpdateRunning, touching nothing.
 // With a second thread the work database is seeded and loaded on it while the

@@ -122,7 +122,7 @@ void MainWindowModel::finish(const std::vector<std::string>& not_updated, std::s
     set_phase(RunPhase::Idle);
     set_width(Width::Narrow);
     if (auto_run_) {
-        exit_status_ = not_updated.empty() ? kSuccess : kSomeNotUpdated;
+        exit_status_ = outcome_status(targets, not_updated.size());
         activate(Control::Exit);
     }
 }

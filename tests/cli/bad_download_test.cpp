@@ -2,6 +2,7 @@
 // update.
 #include "cli_fixture.h"
 #include "convert/text_encoding.h"
+#include "convert/source_files.h"
 #include "run/previous_database.h"
 #include "support/cycle_folder.h"
 #include "support/random_bytes.h"
@@ -157,7 +158,8 @@ TEST_P(ToldInTheUsersFile, FirstLineAsAlwaysThenTheFileAndWhatIsWrong) {
     install(0);
     write_file(cycle / c.file, c.bytes(sample + "/" + c.file));
 
-    const Result r = run({cycle.path()});
+    // A case that goes on is a file cut short and taken as it is.
+    const Result r = c.first_line.empty() ? run({"--accept-cut-short", cycle.path()}) : run({cycle.path()});
 
     const std::vector<std::string> err = lines_of(r.err);
     for (const std::string& line : lines_of(r.out + r.err)) {
@@ -177,7 +179,9 @@ TEST_P(ToldInTheUsersFile, FirstLineAsAlwaysThenTheFileAndWhatIsWrong) {
         EXPECT_EQ(after.front(), (cycle / c.file) + ", line " + std::to_string(c.line));
         after.erase(after.begin());
     }
-    EXPECT_EQ(after, c.note.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.note});
+    std::vector<std::string> told_after = c.note.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.note};
+    told_after.emplace_back("Nothing was changed.");
+    EXPECT_EQ(after, told_after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -231,18 +235,50 @@ INSTANTIATE_TEST_SUITE_P(
                  not_x_plane("earth_awy.dat", "it is an X-Plane earth_fix.dat")}),
     [](const testing::TestParamInfo<ToldCase>& case_info) { return std::string(case_info.param.name); });
 
-TEST_F(BadDownload, ACutShortFileIsWarnedOfAndItsRecordsAreLoaded) {
+// Each source file cut short at a line end, as a download that stopped.
+class CutShort : public BadDownload, public testing::WithParamInterface<const char*> {
+protected:
+    void cut(const std::string& name) {
+        const std::string whole = read_file(cycle / name);
+        write_file(cycle / name, whole.substr(0, whole.find('\n', whole.size() / 2) + 1));
+    }
+};
+
+TEST_P(CutShort, IsRefusedBeforeAnythingIsLoadedAndNamedWithTheWayOn) {
     const std::string product = install(0);
-    const std::string fixes = read_file(cycle / "earth_fix.dat");
-    write_file(cycle / "earth_fix.dat", fixes.substr(0, fixes.find('\n', fixes.size() / 2) + 1));
+    const std::string before = read_file(product);
+    const std::string name = GetParam();
+    cut(name);
 
     const Result r = run({cycle.path()});
 
+    EXPECT_EQ(r.status, kFailed);
+    EXPECT_EQ(r.out.find("Loading"), std::string::npos) << r.out;
+    EXPECT_EQ(r.err, name + " does not end with its end line 99: it may have been cut short. Download it again; "
+                            "to use it as it is, run again with --accept-cut-short.\n" +
+                         source_path(cycle.path(), name) + "\nNothing was changed.\n");
+    EXPECT_EQ(read_file(product), before);
+}
+
+TEST_P(CutShort, IsWarnedOfAndLoadedWhenAccepted) {
+    const std::string product = install(0);
+    const std::string name = GetParam();
+    cut(name);
+
+    const Result r = run({"--accept-cut-short", cycle.path()});
+
     EXPECT_EQ(r.status, kSuccess) << r.err;
-    EXPECT_EQ(r.err,
-              "Warning: earth_fix.dat does not end with its end line 99; it may have been cut short\n");
+    EXPECT_EQ(r.err, "Warning: " + name + " does not end with its end line 99; it may have been cut short\n");
+    EXPECT_NE(r.out.find("Loading LTPs...\n"), std::string::npos) << r.out;
     EXPECT_GT(test::sql_count(product, "SELECT count(*) FROM NavWPT"), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, CutShort, testing::Values("apt.dat", "earth_nav.dat", "earth_fix.dat", "earth_awy.dat"),
+                         [](const testing::TestParamInfo<const char*>& file) {
+                             std::string name = file.param;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
 
 TEST_F(BadDownload, ACompleteCycleIsUpdatedWithoutAWord) {
     install(0);
@@ -292,19 +328,12 @@ struct PassedOverCase {
     std::size_t row;
     std::function<void(const std::string& path)> spoil;
     std::string reason; // "<path>" stands for the product database's path
+    std::string remedy; // on standard error, after the product's reason and file
 };
 
 void PrintTo(const PassedOverCase& c, std::ostream* out) { *out << c.name; }
 
-class PassedOver : public Cli, public testing::WithParamInterface<PassedOverCase> {
-protected:
-    void TearDown() override {
-        // A read-only file would outlive its temporary folder on Windows.
-        for (std::size_t row = 0; row < kTargetCount; ++row)
-            if (fs::exists(target_path(TargetTable[row])))
-                fs::permissions(target_path(TargetTable[row]), fs::perms::owner_write, fs::perm_options::add);
-    }
-};
+class PassedOver : public Cli, public testing::WithParamInterface<PassedOverCase> {};
 
 TEST_P(PassedOver, IsReportedAndLeftAsItWasWhileTheOtherIsUpdated) {
     const std::size_t spoiled_row = GetParam().row;
@@ -319,25 +348,28 @@ TEST_P(PassedOver, IsReportedAndLeftAsItWasWhileTheOtherIsUpdated) {
     const std::string line = "Could not update " + std::string(TargetTable[spoiled_row].caption) + ": " +
                              test::naming(GetParam().reason, spoiled) + "\n";
     EXPECT_NE(r.out.find(line), std::string::npos) << r.out;
+    const std::string file_line = GetParam().reason.find("<path>") == std::string::npos ? "  " + spoiled + "\n" : "";
+    EXPECT_EQ(r.err, line + file_line + "  " + GetParam().remedy + "\n1 of 2 product databases could not be updated.\n");
+    EXPECT_EQ(r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1),
+              "1 product database now holds the waypoints of data cycle 2606.\n");
     EXPECT_EQ(read_file(spoiled), spoiled_before);
     EXPECT_EQ(test::sql_count(other, "SELECT count(*) FROM NavWPT WHERE WPTName = 'OLDWP'"), 0);
-}
-
-void mark_read_only(const std::string& path) {
-    fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PassedOver,
     testing::Values(
         PassedOverCase{"first_empty", 0, [](const std::string& path) { write_file(path, ""); },
-                       "<path> is not a product database: the file is empty"},
+                       "<path> is not a product database: the file is empty",
+                       "Reinstall Skelmar Builder to put its database back and run again with --targets skelmar-builder."},
         PassedOverCase{"first_foreign_file", 0,
                        [](const std::string& path) { write_file(path, "<html>Service Unavailable</html>\n"); },
-                       "<path> is not a product database: the file is not an SQLite database"},
-        PassedOverCase{"first_read_only", 0, mark_read_only, "read-only"},
-        PassedOverCase{"second_read_only", 5, mark_read_only, "read-only"}),
+                       "<path> is not a product database: the file is not an SQLite database",
+                       "Reinstall Skelmar Builder to put its database back and run again with --targets skelmar-builder."},
+        PassedOverCase{"first_read_only", 0, [](const std::string& path) { test::mark_read_only(path); }, "read-only",
+                       "Clear the file's read-only mark and run again with --targets skelmar-builder."},
+        PassedOverCase{"second_read_only", 5, [](const std::string& path) { test::mark_read_only(path); }, "read-only",
+                       "Clear the file's read-only mark and run again with --targets efis-brannock3."}),
     [](const testing::TestParamInfo<PassedOverCase>& case_info) { return std::string(case_info.param.name); });
 
 } // namespace

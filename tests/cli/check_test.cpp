@@ -52,9 +52,9 @@ TEST_F(Check, ShowsNowAndAfterWithoutChangingAnything) {
         "    airways: now data cycle 2601, 30 rows; after data cycle 2606, 30 rows\n"
         "  Brannock 3 EFIS Moving Map\t" + second + "\n"
         "    airports: now data cycle unknown, 0 rows; after data cycle 2601, 41 rows\n"
-        "    navaids: now data cycle unknown, 1 rows; after data cycle 2601, 29 rows\n"
-        "    waypoints: now data cycle unknown, 1 rows; after data cycle 2606, 12 rows\n"
-        "    airways: now data cycle unknown, 1 rows; after data cycle 2606, 30 rows\n"
+        "    navaids: now data cycle unknown, 1 row; after data cycle 2601, 29 rows\n"
+        "    waypoints: now data cycle unknown, 1 row; after data cycle 2606, 12 rows\n"
+        "    airways: now data cycle unknown, 1 row; after data cycle 2606, 30 rows\n"
         "Nothing was changed.\n";
     EXPECT_EQ(r.out, expected);
     EXPECT_EQ(read_file(first), first_before);
@@ -76,7 +76,7 @@ TEST_F(Check, EndsAsTheUpdateWouldAndNamesWhatItWouldPassOver) {
     EXPECT_EQ(r.status, kSomeNotUpdated) << r.err;
     EXPECT_NE(r.out.find("  Skelmar Builder\t" + busy + "\n    would not be updated: in use by another program\n"),
               std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("waypoints: now data cycle unknown, 1 rows; after data cycle 2606, 12 rows\n"),
+    EXPECT_NE(r.out.find("waypoints: now data cycle unknown, 1 row; after data cycle 2606, 12 rows\n"),
               std::string::npos) << r.out;
     EXPECT_EQ(read_file(busy), busy_before);
     EXPECT_EQ(read_file(free), free_before);
@@ -92,7 +92,14 @@ TEST_F(Check, TellsEachFilesWarningsBesideItAndRefusesWhatAnUpdateWould) {
     const std::string fixes = read_file(cycle / "earth_fix.dat");
     test::write_file(cycle / "earth_fix.dat", fixes.substr(0, fixes.find('\n', fixes.size() / 2) + 1));
 
-    const Result cut = run({"--check", cycle.path()});
+    const Result refused_cut = run({"--check", cycle.path()});
+    EXPECT_EQ(refused_cut.status, kFailed);
+    EXPECT_NE(refused_cut.err.find(
+                  "earth_fix.dat does not end with its end line 99: it may have been cut short."),
+              std::string::npos)
+        << refused_cut.err;
+
+    const Result cut = run({"--check", "--accept-cut-short", cycle.path()});
     EXPECT_EQ(cut.status, kSuccess) << cut.err;
     EXPECT_NE(cut.out.find("  earth_fix.dat: data cycle 2606, 5 fixes\n"
                            "    Warning: earth_fix.dat does not end with its end line 99; it may have been cut short\n"
@@ -100,7 +107,7 @@ TEST_F(Check, TellsEachFilesWarningsBesideItAndRefusesWhatAnUpdateWould) {
               std::string::npos) << cut.out;
 
     test::write_file(cycle / "earth_awy.dat", "");
-    const Result refused = run({"--check", cycle.path()});
+    const Result refused = run({"--check", "--accept-cut-short", cycle.path()});
     EXPECT_EQ(refused.status, kFailed);
     EXPECT_NE(refused.err.find("earth_awy.dat holds no airway"), std::string::npos) << refused.err;
     EXPECT_EQ(read_file(product), before);

@@ -4,10 +4,12 @@
 
 #include "app/target_table.h"
 #include "cli/cli_app.h"
+#include "support/product_states.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -31,6 +33,12 @@ struct Result {
 
 class Cli : public testing::Test {
 protected:
+    void TearDown() override {
+        for (const TargetRow& row : TargetTable)
+            if (std::filesystem::is_regular_file(test::fs_path(target_path(row))))
+                test::mark_read_only(target_path(row), false);
+    }
+
     Result run(std::vector<std::string> args) {
         std::ostringstream out, err;
         const int status = run_cli(args, out, err);

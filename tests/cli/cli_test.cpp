@@ -37,12 +37,16 @@ const std::string kAllFourLines =
     "Loading Localizers...\nLoading Glideslopes...\nLoading Marker Beacons...\n"
     "Loading FPAPs...\nLoading LTPs...\n";
 
+// The closing line of a waypoint file whose version line names no cycle.
+const std::string kUnnamedWaypoints =
+    "1 product database now holds the waypoints of a data cycle its file does not name.\n";
+
 TEST_F(Cli, UpdatesEveryCategoryInOrderAndPublishesToEveryTarget) {
     const std::string first = install(0);
     const std::string third = install(5);
     const Result r = run({sample});
     EXPECT_EQ(r.status, kSuccess) << r.err;
-    EXPECT_EQ(r.out, kAllFourLines);
+    EXPECT_EQ(r.out, kAllFourLines + "2 product databases now hold data cycle 2606.\n");
     for (const std::string& db : {first, third}) {
         EXPECT_GT(sql_count(db, "SELECT count(*) FROM Airport"), 0);
         EXPECT_GT(sql_count(db, "SELECT count(*) FROM NavAirway"), 0);
@@ -57,7 +61,8 @@ TEST_F(Cli, OnlyWaypointsRefillsOnlyTheWaypointTable) {
     const std::string db = install(1);
     const Result r = run({"--categories", "waypoints", sample});
     EXPECT_EQ(r.status, kSuccess) << r.err;
-    EXPECT_EQ(r.out, "Converting Waypoints...\n \nLoading Waypoints/Fixes...\n");
+    EXPECT_EQ(r.out, "Converting Waypoints...\n \nLoading Waypoints/Fixes...\n"
+                     "1 product database now holds the waypoints of data cycle 2606.\n");
     EXPECT_EQ(sql_count(db, "SELECT count(*) FROM NavWPT WHERE WPTName = 'OLDWP'"), 0);
     EXPECT_GT(sql_count(db, "SELECT count(*) FROM NavWPT"), 0);
     EXPECT_EQ(sql_count(db, "SELECT count(*) FROM NavNDB WHERE NDBID = 'OLD'"), 1);
@@ -148,6 +153,11 @@ TEST_P(ProductHold, IsReportedAsInUseAndTheOthersAreUpdated) {
         const std::string line =
             "Could not update " + std::string(TargetTable[held_row].caption) + ": in use by another program\n";
         EXPECT_NE(r.out.find(line), std::string::npos) << r.out;
+        const TargetRow& target = TargetTable[held_row];
+        EXPECT_NE(r.err.find(line + "  " + held + "\n  Close " + std::string(target.caption) +
+                             " and run again with --targets " + std::string(target.key) + ".\n"),
+                  std::string::npos)
+            << r.err;
         EXPECT_EQ(test::read_file(held), held_bytes);
         EXPECT_EQ(sql_count(free, "SELECT count(*) FROM NavWPT WHERE WPTName = 'OLDWP'"), 0);
     }
@@ -200,7 +210,7 @@ TEST_F(Cli, ASecondUpdateWhileOneRunsFailsAtOnce) {
     const Result r = run({sample});
     EXPECT_EQ(r.status, kFailed);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, std::string(kAnotherUpdateRunning) + "\n");
+    EXPECT_EQ(r.err, std::string(kAnotherUpdateRunning) + "\nNothing was changed.\n");
     EXPECT_EQ(test::read_file(work_file("earth_fix.csv")), "the running update's file");
     EXPECT_EQ(test::read_file(path), before);
 }
@@ -224,7 +234,8 @@ TEST_F(Cli, PipesAndDevicesNamedLikeSourceFilesAreNotSourceFiles) {
     std::filesystem::create_symlink("/dev/zero", cycle / "apt.dat");
     const Result r = run({cycle.path()});
     EXPECT_EQ(r.status, kSuccess) << r.err;
-    EXPECT_EQ(r.out, "Converting Waypoints...\n \nLoading Waypoints/Fixes...\n");
+    EXPECT_EQ(r.out,
+              "Converting Waypoints...\n \nLoading Waypoints/Fixes...\n" + kUnnamedWaypoints);
     EXPECT_EQ(sql_count(db, "SELECT count(*) FROM NavWPT WHERE WPTName = 'ABCDE'"), 1);
     const Result list = run({"--list", cycle.path()});
     EXPECT_EQ(list.out.find("earth_nav.dat"), std::string::npos) << list.out;
@@ -254,9 +265,13 @@ TEST_P(CliUsage, IsRefusedBeforeAnythingIsConverted) {
     test::TempDir only_fixes;
     test::write_file(only_fixes / "earth_fix.dat", "I\n1101 Version\n47.5 -122.25 ABCDE\n99\n");
     const test::TempDir empty;
+    test::TempDir downloads;
+    test::write_file(downloads / "navdata.zip", "PK\x03\x04");
+    test::make_folders(downloads / "navdata-2606");
+    test::write_file(downloads / "navdata-2606/earth_fix.dat", "I\n1101 Version\n47.5 -122.25 ABCDE\n99\n");
     const std::map<std::string, std::string> folders{
         {"SAMPLE", sample}, {"FIXES", only_fixes.path()}, {"EMPTY", empty.path()},
-        {"FILE", only_fixes / "earth_fix.dat"}};
+        {"FILE", only_fixes / "earth_fix.dat"}, {"ZIP", downloads / "navdata.zip"}, {"DOWNLOADS", downloads.path()}};
     std::vector<std::string> args;
     for (const std::string& arg : GetParam().args)
         args.push_back(folders.contains(arg) ? folders.at(arg) : arg);
@@ -277,6 +292,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliUsage, testing::Values(
     UsageCase{{"/nonexistent/folder"}, "'/nonexistent/folder' does not exist"},
     UsageCase{{"FILE"}, "is not a folder"},
     UsageCase{{"EMPTY"}, "' holds none of apt.dat, earth_nav.dat, earth_fix.dat, earth_awy.dat"},
+    UsageCase{{"ZIP"}, "navdata.zip' is a zip file: extract it first, then give the folder it makes"},
+    UsageCase{{"DOWNLOADS"}, "navdata-2606' does: give that folder"},
+    UsageCase{{"--list", "/nonexistent/list"}, "'/nonexistent/list' does not exist"},
+    UsageCase{{"--list", "EMPTY"}, "' holds none of apt.dat, earth_nav.dat"},
+    UsageCase{{"--list", "ZIP"}, "is a zip file: extract it first"},
+    UsageCase{{"--list", "DOWNLOADS"}, "its subfolder '"},
     UsageCase{{"--appdata", "/nonexistent/appdata", "SAMPLE"}, "'/nonexistent/appdata' does not exist"},
     UsageCase{{"--list", "--appdata", "FILE"}, "earth_fix.dat' is not a folder"},
     UsageCase{{"--appdata=", "SAMPLE"}, "option '--appdata' needs a folder"},
@@ -313,9 +334,56 @@ TEST_F(Cli, DoubleDashEndsTheOptions) {
                                                  std::vector<std::string>{dashed, "--"}}) {
         const Result r = run(args);
         EXPECT_EQ(r.status, kSuccess) << r.err;
-        EXPECT_EQ(r.out, "Converting Waypoints...\n \nLoading Waypoints/Fixes...\n");
+        EXPECT_EQ(r.out,
+                  "Converting Waypoints...\n \nLoading Waypoints/Fixes...\n" + kUnnamedWaypoints);
     }
     EXPECT_EQ(sql_count(db, "SELECT count(*) FROM NavWPT WHERE WPTName = 'ABCDE'"), 1);
+}
+
+// --list only looks: it makes no folder of its own.
+TEST_F(Cli, ListMakesNoWorkFolder) {
+    install(0);
+    const Result r = run({"--list", sample});
+    EXPECT_EQ(r.status, kSuccess) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(test::fs_path(work_file(""))));
+}
+
+// --targets and --categories given more than once add up.
+TEST_F(Cli, RepeatedListsAreJoined) {
+    const std::string first = install(0);
+    const std::string passed_over = install(5);
+    const std::string second = install(6);
+    const std::string passed_over_before = test::read_file(passed_over);
+    const Result r = run({"--targets", "skelmar-builder", "--categories", "waypoints", "--targets=efis-gps3",
+                          "--categories", "airways", sample});
+    EXPECT_EQ(r.status, kSuccess) << r.err;
+    EXPECT_NE(r.out.find("Converting Waypoints...\nConverting Airways...\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("2 product databases now hold the waypoints and airways of data cycle 2606.\n"),
+              std::string::npos) << r.out;
+    for (const std::string& db : {first, second})
+        EXPECT_EQ(sql_count(db, "SELECT count(*) FROM NavAirway WHERE FixName = 'OLD'"), 0);
+    EXPECT_EQ(test::read_file(passed_over), passed_over_before);
+}
+
+// The usual half-extracted download: the categories whose files are missing
+// are named, and the others are updated.
+TEST_F(Cli, ACategoryWhoseFileIsMissingIsNamedAsNotUpdated) {
+    install(0);
+    test::TempDir cycle;
+    test::write_file(cycle / "earth_fix.dat", "I\n1101 Version\n47.5 -122.25 ABCDE\n99\n");
+    const Result r = run({cycle.path()});
+    EXPECT_EQ(r.status, kSuccess) << r.err;
+    EXPECT_EQ(r.err, "apt.dat is not in " + cycle.path() + ": airports are not updated\n"
+                     "earth_nav.dat is not in " + cycle.path() + ": navaids are not updated\n"
+                     "earth_awy.dat is not in " + cycle.path() + ": airways are not updated\n");
+    EXPECT_EQ(run({"--categories", "waypoints", cycle.path()}).err, "") << "none missing of those asked for";
+}
+
+TEST_F(Cli, SlashQuestionMarkShowsTheHelpAsWindowsProgramsDo) {
+    const Result r = run({"/?"});
+    EXPECT_EQ(r.status, kSuccess) << r.err;
+    EXPECT_EQ(r.out, run({"--help"}).out);
+    EXPECT_NE(r.out.find("Usage: quillstrom-cli"), std::string::npos);
 }
 
 TEST_F(Cli, NoProductDatabaseAtAllIsAUsageError) {

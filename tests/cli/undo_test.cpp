@@ -71,7 +71,8 @@ TEST_F(Undo, NothingKeptToRestoreIsAFailureThatSaysSo) {
     const Result r = run({"--restore"});
     EXPECT_EQ(r.status, kFailed);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Nothing to restore: no product database has a previous database kept\n");
+    EXPECT_EQ(r.err, "Nothing to restore: no product database has a previous database "
+                     "kept\nNothing was changed.\n");
     EXPECT_EQ(read_file(path), before);
 }
 
@@ -98,7 +99,7 @@ TEST_P(RestoreWhileAnUpdateRuns, SaysOnlyThatAnotherUpdateIsRunning) {
     const Result r = run(GetParam().args);
     EXPECT_EQ(r.status, kFailed);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, std::string(kAnotherUpdateRunning) + "\n");
+    EXPECT_EQ(r.err, std::string(kAnotherUpdateRunning) + "\nNothing was changed.\n");
     EXPECT_EQ(read_file(kept), updated);
 }
 

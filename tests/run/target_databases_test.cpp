@@ -92,9 +92,10 @@ TEST_F(TargetDatabasesTest, DetectsFilesAndFollowsLinks) {
     fs::create_symlink(appdata_ / "elsewhere.db", target_path(TargetTable[5]));
     test::make_folders(target_folder(TargetTable[3]));
     fs::create_symlink(appdata_ / "gone.db", target_path(TargetTable[3]));
+    // A folder in place of the file is found, so that a run names it.
     test::make_folders(target_path(TargetTable[4]));
 
-    const TargetSelection expected{false, true, false, false, false, true, false, false};
+    const TargetSelection expected{false, true, false, false, true, true, false, false};
     EXPECT_EQ(detect_targets(), expected);
 }
 

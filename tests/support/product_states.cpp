@@ -79,4 +79,11 @@ std::string waypoint_rows(std::string_view prefix, int count) {
            "SELECT i, i / 100.0, -i / 100.0, '" + std::string(prefix) + "' || i FROM n;";
 }
 
+void mark_read_only(const std::string& path, bool read_only) {
+    constexpr fs::perms kWrite =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    fs::permissions(fs_path(path), read_only ? kWrite : fs::perms::owner_write,
+                    read_only ? fs::perm_options::remove : fs::perm_options::add);
+}
+
 } // namespace quill::test

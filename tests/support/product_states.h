@@ -23,6 +23,11 @@ void leave_wal_behind(const std::string& path, std::string_view committed_sql);
 void leave_hot_journal(const std::string& path, std::string_view committed_sql,
                        std::string_view torn_sql);
 
+// Marks a product database read-only as its user would (no write permission
+// on POSIX systems, the read-only attribute on Windows), or clears the mark.
+// A read-only file would outlive its temporary folder on Windows: clear it.
+void mark_read_only(const std::string& path, bool read_only = true);
+
 // A running product: holds the database open, in a write transaction of its
 // own (rollback mode) or as a reader of its WAL, until the object goes.
 class RunningProduct {

@@ -16,7 +16,9 @@ using window::Control;
 using window::MessageKind;
 using window::Width;
 
-enum class Outcome { Success, PartlyPublished, Failure, AnotherUpdateRunning, AirportLineError, EmptySource };
+enum class Outcome {
+    Success, PartlyPublished, NothingPublished, Failure, AnotherUpdateRunning, AirportLineError, EmptySource,
+    CutShortSource, WorkFolderInTheWay };
 
 struct ExpectedMessage {
     MessageKind kind;
@@ -57,6 +59,11 @@ protected:
             const std::string held = install_product(1, true);
             return std::make_shared<RunningProduct>(held, RunningProduct::Mode::Writing);
         }
+        case Outcome::NothingPublished: {
+            const std::string path = install_product(0, true);
+            mark_read_only(path);
+            return std::shared_ptr<void>(nullptr, [path](void*) { mark_read_only(path, false); });
+        }
         case Outcome::Failure: install_product(0, true, "ALTER TABLE NavLTP DROP COLUMN ProviderName;"); break;
         case Outcome::AnotherUpdateRunning: {
             install_product(0, true);
@@ -67,6 +74,16 @@ protected:
             install_product(0, true);
             write_file(cycle_ / "apt.dat", "");
             cycle_folder_ = cycle_.path();
+            break;
+        case Outcome::CutShortSource:
+            install_product(0, true);
+            write_file(cycle_ / "earth_fix.dat", "I\n1100 Version\n 45.25  -12.6 ADLEN ENRT QX 2105\n");
+            cycle_folder_ = cycle_.path();
+            break;
+        case Outcome::WorkFolderInTheWay:
+            // The product lives below another maker's folder.
+            install_product(2, true);
+            write_file(appdata_ / "Orvanel", "");
             break;
         case Outcome::AirportLineError:
             install_product(0, true);
@@ -94,7 +111,8 @@ TEST_P(RunOutcomeTest, EndsWithItsMessagesWidthUnlockingAndStatus) {
         EXPECT_TRUE(matches(view_.messages[i].text, c.messages[i].text)) << view_.messages[i].text;
         EXPECT_FALSE(view_.messages[i].drawn.busy) << "no busy cursor over a box";
     }
-    if (!view_.messages.empty() && c.outcome != Outcome::AnotherUpdateRunning) {
+    if (!view_.messages.empty() && c.outcome != Outcome::AnotherUpdateRunning &&
+        c.outcome != Outcome::WorkFolderInTheWay) {
         EXPECT_EQ(view_.messages.back().drawn.width, Width::Wide) << "the list is seen behind the box";
     }
     EXPECT_EQ(state().width, c.width_after);
@@ -113,7 +131,8 @@ TEST_P(RunOutcomeTest, EndsWithItsMessagesWidthUnlockingAndStatus) {
     if (c.unattended) {
         EXPECT_EQ(model.exit_status(), c.exit_status);
     }
-    if (c.unattended && c.exit_status == 1) {
+    // A failure that stopped the run is told on standard error.
+    if (c.unattended && c.exit_status == 1 && c.outcome != Outcome::NothingPublished) {
         EXPECT_NE(err.find(lines.back()), std::string::npos) << "told on standard error: " << err;
     }
     EXPECT_EQ(view_.drawn, state());
@@ -122,6 +141,7 @@ TEST_P(RunOutcomeTest, EndsWithItsMessagesWidthUnlockingAndStatus) {
 const std::string kPartly =
     "~1 of the 2 selected product databases could not be updated:\nCould not update Skelmar Console: ";
 const std::string kAnother(kAnotherUpdateRunning);
+const std::string kInTheWay = "Orvanel is not a folder";
 const std::string kEmptyAirports = "apt.dat holds no airport: it is empty or not an X-Plane apt.dat";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,6 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "~Could not update Skelmar Console: "},
         RunCase{"partly_published_unattended", Outcome::PartlyPublished, true, {}, Width::Narrow, 2,
                 "~Could not update Skelmar Console: "},
+        RunCase{"nothing_published_unattended", Outcome::NothingPublished, true, {}, Width::Narrow, 1,
+                "~Could not update Skelmar Builder: read-only"},
         RunCase{"failure", Outcome::Failure, false, {{MessageKind::Error, "~ProviderName"}}, Width::Wide, 0,
                 "~ProviderName"},
         RunCase{"failure_unattended", Outcome::Failure, true, {}, Width::Wide, 1, "~ProviderName"},
@@ -146,6 +168,12 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"empty_source", Outcome::EmptySource, false, {{MessageKind::Error, kEmptyAirports}},
                 Width::Wide, 0, kEmptyAirports},
         RunCase{"empty_source_unattended", Outcome::EmptySource, true, {}, Width::Wide, 1, kEmptyAirports},
+        RunCase{"cut_short_source_unattended", Outcome::CutShortSource, true, {}, Width::Wide, 1,
+                "~earth_fix.dat does not end with its end line 99: it may have been cut short."},
+        RunCase{"work_folder_in_the_way", Outcome::WorkFolderInTheWay, false,
+                {{MessageKind::Error, "~" + kInTheWay}}, Width::Narrow, 0, "~" + kInTheWay},
+        RunCase{"work_folder_in_the_way_unattended", Outcome::WorkFolderInTheWay, true, {}, Width::Narrow, 1,
+                "~" + kInTheWay},
         RunCase{"airport_line_error", Outcome::AirportLineError, false,
                 {{MessageKind::Plain, kBadLine}, {MessageKind::Information, "Update Complete!"}},
                 Width::Narrow, 0, "Loading Airports (Land)..."},

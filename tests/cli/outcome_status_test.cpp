@@ -1,0 +1,72 @@
+// Tests that an update, a restore and a check end with the status of their outcome: all, none
+// or some of the selected product databases updated.
+#include "cli_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quill::cli {
+namespace {
+
+enum class Action { Update, Restore, Check };
+
+struct StatusCase {
+    const char* name;
+    Action action;
+    std::vector<std::size_t> installed;
+    std::vector<std::size_t> read_only;
+    int status;
+};
+
+void PrintTo(const StatusCase& c, std::ostream* out) { *out << c.name; }
+
+class OutcomeStatus : public Cli, public testing::WithParamInterface<StatusCase> {};
+
+TEST_P(OutcomeStatus, TellsAllNoneOrSome) {
+    const StatusCase& c = GetParam();
+    for (const std::size_t row : c.installed) install(row);
+    // A restore needs a database kept from an update.
+    if (c.action == Action::Restore) {
+        ASSERT_EQ(run({"--categories", "waypoints", sample}).status, kSuccess);
+    }
+    for (const std::size_t row : c.read_only) test::mark_read_only(target_path(TargetTable[row]));
+
+    std::vector<std::string> args;
+    if (c.action == Action::Restore) args = {"--restore"};
+    if (c.action == Action::Check) args = {"--check"};
+    if (c.action != Action::Restore) {
+        args.push_back("--categories=waypoints");
+        args.push_back(sample);
+    }
+    const Result r = run(args);
+
+    EXPECT_EQ(r.status, c.status) << r.out << r.err;
+    // A check changes nothing and says so on standard output.
+    const std::string& told = c.action == Action::Check ? r.out : r.err;
+    const bool nothing_changed = told.ends_with("Nothing was changed.\n");
+    EXPECT_EQ(nothing_changed, c.status == kFailed || c.action == Action::Check) << told;
+    const std::string closing = "now hold";
+    if (c.action == Action::Update) {
+        EXPECT_EQ(r.out.find(closing) != std::string::npos, c.status != kFailed) << r.out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OutcomeStatus,
+    testing::Values(StatusCase{"update_every_one", Action::Update, {0, 5}, {}, kSuccess},
+                    StatusCase{"update_some", Action::Update, {0, 5}, {5}, kSomeNotUpdated},
+                    StatusCase{"update_none_of_one", Action::Update, {0}, {0}, kFailed},
+                    StatusCase{"update_none_of_two", Action::Update, {0, 5}, {0, 5}, kFailed},
+                    StatusCase{"restore_every_one", Action::Restore, {0, 5}, {}, kSuccess},
+                    StatusCase{"restore_some", Action::Restore, {0, 5}, {0}, kSomeNotUpdated},
+                    StatusCase{"restore_none", Action::Restore, {0, 5}, {0, 5}, kFailed},
+                    StatusCase{"check_some", Action::Check, {0, 5}, {0}, kSomeNotUpdated},
+                    StatusCase{"check_none", Action::Check, {0}, {0}, kFailed}),
+    [](const testing::TestParamInfo<StatusCase>& case_info) {
+        return std::string(case_info.param.name);
+    });
+
+} // namespace
+} // namespace quill::cli
