@@ -118,7 +118,7 @@ for i in "${!products[@]}"; do
     elif cmp -s "$ours" "$theirs"; then
       echo "  $file: the same bytes"
     else
-      offsets=$(cmp -l "$ours" "$theirs" | awk '{ printf "%s%d", sep, $1 - 1; sep = "," }')
+      offsets=$({ cmp -l "$ours" "$theirs" || true; } | awk '{ printf "%s%d", sep, $1 - 1; sep = "," }')
       echo "  $file: the same content; header bytes differ at $offsets"
     fi
   done
