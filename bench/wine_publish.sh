@@ -69,7 +69,7 @@ update() {
   "$wine_folder/wine64" "$1" --appdata "$(windows_path "$2")" "$(windows_path "$scratch/cycle")" \
     >/dev/null 2>"$scratch/stderr" || { cat "$scratch/stderr" >&2; exit 1; }
   end=$(date +%s.%N)
-  echo "$end - $start" | bc
+  awk -v a="$end" -v b="$start" 'BEGIN { printf "%.3f\n", a - b }'
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -93,7 +93,7 @@ eight=$(median <"$scratch/times8")
 echo "Under Wine, an update of the world-size cycle, median of $runs runs:"
 echo "  1 product:  $one s"
 echo "  8 products: $eight s"
-echo "  ratio:      $(echo "scale=2; $eight / $one" | bc) (target: at most 1.3)"
+echo "  ratio:      $(awk -v a="$eight" -v b="$one" 'BEGIN { printf "%.2f", a / b }') (target: at most 1.3)"
 
 [ -n "$reference" ] || exit 0
 # Two updates into eight products with each tool, then the databases they leave side by side:
