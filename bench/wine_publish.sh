@@ -67,7 +67,11 @@ update() {
   local start end
   start=$(date +%s.%N)
   "$wine_folder/wine64" "$1" --appdata "$(windows_path "$2")" "$(windows_path "$scratch/cycle")" \
-    >/dev/null 2>"$scratch/stderr" || { cat "$scratch/stderr" >&2; exit 1; }
+    >/dev/null 2>"$scratch/stderr" || {
+    echo "$1 ended with status $? updating $2" >&2
+    cat "$scratch/stderr" >&2
+    exit 1
+  }
   end=$(date +%s.%N)
   awk -v a="$end" -v b="$start" 'BEGIN { printf "%.3f\n", a - b }'
 }
