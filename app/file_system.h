@@ -38,6 +38,12 @@ void make_folder_or_fail(const std::string& path);
 // system allows it, or makes `to` a copy of it otherwise; `to` must not
 // exist. Throws quill::Error with the system's reason.
 void link_or_copy_file(const std::string& from, const std::string& to);
+// As link_or_copy_file, unless another program holds `from` open where the
+// system keeps it from being replaced (Windows): then nothing is made and false
+// is given. On Windows `from` is held without sharing from that check until
+// the link is made, so no program opens it in between. Always made on POSIX
+// systems, which replace an open file.
+bool link_or_copy_unless_held(const std::string& from, const std::string& to);
 
 // The names of the entries of a folder, "." and ".." left out, in no
 // particular order; none when the folder cannot be read.

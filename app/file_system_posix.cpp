@@ -63,6 +63,11 @@ void link_or_copy_file(const std::string& from, const std::string& to) {
     if (failed) throw system_error(failed.value());
 }
 
+bool link_or_copy_unless_held(const std::string& from, const std::string& to) {
+    link_or_copy_file(from, to);
+    return true;
+}
+
 std::vector<std::string> folder_entries(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code failed;

@@ -82,6 +82,25 @@ void link_or_copy_file(const std::string& from, const std::string& to) {
         throw system_error(static_cast<long>(::GetLastError()));
 }
 
+// Opened for deletion without sharing, the file cannot be had while a product
+// holds it (SQLite shares no deletion), and no product can open it while it is
+// held; a link needs no access to its data and is still made. A copy, where no
+// link can be made (the work folder on another volume), is made once it is let go.
+bool link_or_copy_unless_held(const std::string& from, const std::string& to) {
+    const HANDLE held = ::CreateFileW(to_wide_path(from).c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (held == INVALID_HANDLE_VALUE) {
+        const DWORD code = ::GetLastError();
+        if (code == ERROR_SHARING_VIOLATION) return false;
+        throw system_error(static_cast<long>(code));
+    }
+    const bool linked =
+        ::CreateHardLinkW(to_wide_path(to).c_str(), to_wide_path(from).c_str(), nullptr);
+    ::CloseHandle(held);
+    if (!linked) link_or_copy_file(from, to);
+    return true;
+}
+
 std::vector<std::string> folder_entries(const std::string& folder) {
     std::vector<std::string> names;
     WIN32_FIND_DATAW entry{};

@@ -123,6 +123,11 @@ inline std::string read_up_to(SystemFile& file, std::size_t bytes) {
 // durable. A target that another program holds open and the system will not
 // let go is reported as "in use by another program".
 void move_replacing(const std::string& from, const std::string& to);
+// As move_replacing, but a target that another program holds open is no
+// failure: nothing is moved and false is given. Finding it held and moving
+// are one step of the system, so a program that opens the target just before
+// keeps it whole. Always true on POSIX systems, which replace an open file.
+bool move_replacing_unless_held(const std::string& from, const std::string& to);
 
 // A file's size and last modification time in the system's finest unit
 // (nanoseconds on POSIX, 100-nanosecond ticks on Windows): together they

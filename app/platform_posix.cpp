@@ -164,6 +164,11 @@ void move_replacing(const std::string& from, const std::string& to) {
     sync_folder_of(to);
 }
 
+bool move_replacing_unless_held(const std::string& from, const std::string& to) {
+    move_replacing(from, to);
+    return true;
+}
+
 FileStamp file_stamp(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return {};

@@ -66,6 +66,24 @@ bool sharing_refused(const std::string& path, DWORD access) {
     return ::GetLastError() == ERROR_SHARING_VIOLATION;
 }
 
+// The system refuses to move over a file that any program holds open (SQLite
+// opens its files without sharing their deletion) as a sharing violation, or
+// as access denied; the check is the move's own, so none can come between.
+// Gives the refusal's code, 0 when the file was moved.
+DWORD move_over(const std::string& from, const std::string& to) {
+    if (::MoveFileExW(to_wide_path(from).c_str(), to_wide_path(to).c_str(),
+                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return 0;
+    return ::GetLastError();
+}
+
+// A target that its product holds open, sharing all but its deletion, is
+// refused as access denied: it is held all the same.
+bool held_by_another(DWORD refusal, const std::string& target) {
+    return refusal == ERROR_SHARING_VIOLATION ||
+           (refusal == ERROR_ACCESS_DENIED && sharing_refused(target, DELETE));
+}
+
 // A console takes at most some thousands of characters at once; a pair of
 // surrogates stays together.
 // The error of a write that failed, or wrote nothing.
@@ -221,16 +239,18 @@ void SystemFile::close() {
     if (!::CloseHandle(file)) fail();
 }
 
-// A target that its product holds open, sharing all but its deletion, is
-// refused as access denied: it is in use all the same.
 void move_replacing(const std::string& from, const std::string& to) {
-    if (::MoveFileExW(to_wide_path(from).c_str(), to_wide_path(to).c_str(),
-                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return;
-    const DWORD code = ::GetLastError();
-    if (code == ERROR_ACCESS_DENIED && sharing_refused(to, DELETE))
-        throw io_error(IoFailure::InUse);
-    throw system_error(static_cast<long>(code));
+    const DWORD refusal = move_over(from, to);
+    if (refusal == 0) return;
+    if (held_by_another(refusal, to)) throw io_error(IoFailure::InUse);
+    throw system_error(static_cast<long>(refusal));
+}
+
+bool move_replacing_unless_held(const std::string& from, const std::string& to) {
+    const DWORD refusal = move_over(from, to);
+    if (refusal == 0) return true;
+    if (held_by_another(refusal, to)) return false;
+    throw system_error(static_cast<long>(refusal));
 }
 
 FileStamp file_stamp(const std::string& path) {

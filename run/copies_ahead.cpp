@@ -1,5 +1,8 @@
-// Makes the copies that replace the selected product databases ahead of publishing.
+// Makes the copies that replace the selected product databases ahead of publishing, and hands
+// each over as soon as it is made.
 #include "run/copies_ahead.h"
+
+#include <stdexcept>
 
 namespace quill {
 
@@ -8,7 +11,7 @@ CopiesAhead::CopiesAhead(const TargetSelection& selected, std::string source)
 
 CopiesAhead::~CopiesAhead() {
     stop();
-    wait();
+    if (thread_.joinable()) thread_.join();
 }
 
 void CopiesAhead::stop() { stopped_ = true; }
@@ -16,20 +19,28 @@ void CopiesAhead::stop() { stopped_ = true; }
 void CopiesAhead::make_all() {
     for (std::size_t row = 0; row < kTargetCount && !stopped_; ++row) {
         if (!selected_[row]) continue;
+        std::optional<StagedCopy> copy;
+        std::exception_ptr failure;
         try {
-            copies_[row].emplace(source_, target_path(TargetTable[row]));
+            copy.emplace(source_, target_path(TargetTable[row]));
         } catch (...) {
-            failures_[row] = std::current_exception();
+            failure = std::current_exception();
         }
+        const std::lock_guard lock(mutex_);
+        if (copy) copies_[row].emplace(std::move(*copy));
+        failures_[row] = failure;
+        made_[row] = true;
+        handed_over_.notify_all();
     }
-}
-
-void CopiesAhead::wait() {
-    if (thread_.joinable()) thread_.join();
+    const std::lock_guard lock(mutex_);
+    ended_ = true;
+    handed_over_.notify_all();
 }
 
 StagedCopy CopiesAhead::take(std::size_t row) {
-    wait();
+    std::unique_lock lock(mutex_);
+    handed_over_.wait(lock, [&] { return made_[row] || ended_; });
+    if (!made_[row]) throw std::logic_error("no copy is made ahead for this target");
     if (failures_[row]) std::rethrow_exception(failures_[row]);
     return std::move(*copies_[row]);
 }

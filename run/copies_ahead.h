@@ -7,8 +7,10 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <exception>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -16,7 +18,8 @@
 namespace quill {
 
 // Copies of the work database made ready beside each selected target on the
-// copy thread, so that publishing only renames them into place. A copy that
+// copy thread, in table order, so that publishing only renames them into
+// place; each is handed over as soon as it is made. A copy that
 // could not be made, whatever was thrown, fails its target where publishing
 // reaches it, as copying there would have. Dropped before every copy is
 // taken (the run failed), it stops after the copy in hand and removes every
@@ -29,7 +32,7 @@ public:
     CopiesAhead& operator=(const CopiesAhead&) = delete;
 
     // The copy made for a selected row (a TargetTable index), once the copy
-    // thread has ended; rethrows why it could not be made.
+    // thread has made it; rethrows why it could not be made. Taken once.
     StagedCopy take(std::size_t row);
     // The run has failed: the copy thread stops after the copy in hand.
     // Dropping this stops it too, then waits for it.
@@ -37,14 +40,18 @@ public:
 
 private:
     void make_all();
-    void wait();
 
     const TargetSelection selected_;
     const std::string source_;
     std::atomic<bool> stopped_{false};
-    // Written by the copy thread alone, read once it is joined.
+    // Each row's copy or failure crosses here, under the mutex: the copy
+    // thread sets it and then made_, take() waits for made_ (or the end).
+    std::mutex mutex_;
+    std::condition_variable handed_over_;
     std::array<std::optional<StagedCopy>, kTargetCount> copies_;
     std::array<std::exception_ptr, kTargetCount> failures_;
+    std::array<bool, kTargetCount> made_{};
+    bool ended_ = false;
     // Last, so that it starts once every member it uses is made, and is
     // joined before any of them is destroyed.
     std::thread thread_;

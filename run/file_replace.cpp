@@ -71,4 +71,10 @@ void StagedCopy::commit() {
     committed_ = true;
 }
 
+bool StagedCopy::commit_unless_held() {
+    committed_ = failing_as("cannot replace", target_,
+                            [&] { return move_replacing_unless_held(temporary_, target_); });
+    return committed_;
+}
+
 } // namespace quill

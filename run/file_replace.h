@@ -22,6 +22,9 @@ public:
     StagedCopy& operator=(const StagedCopy&) = delete;
 
     void commit();
+    // Commits unless another program holds the target open where the system
+    // then refuses the rename (Windows): false, and the copy stays uncommitted.
+    bool commit_unless_held();
 
 private:
     std::string temporary_;

@@ -22,9 +22,21 @@ PreviousKeeper::~PreviousKeeper() {
 }
 
 void PreviousKeeper::take_file(const std::string& target) {
+    take_file_by([&] {
+        link_or_copy_file(target, taken_);
+        return true;
+    });
+}
+
+bool PreviousKeeper::take_file_unless_held(const std::string& target) {
+    return take_file_by([&] { return link_or_copy_unless_held(target, taken_); });
+}
+
+template <typename Taking>
+bool PreviousKeeper::take_file_by(Taking taking) {
     remove_database_files(taken_);
     try {
-        link_or_copy_file(target, taken_);
+        return taking();
     } catch (const Error& failure) {
         throw Error("cannot keep the previous database: " + failure.message());
     }
@@ -32,6 +44,7 @@ void PreviousKeeper::take_file(const std::string& target) {
 
 void PreviousKeeper::take_database(const Connection& target) {
     remove_database_files(taken_);
+    if (anything_exists(taken_)) throw Error(kInUseReason);
     Connection copy;
     copy.open(taken_, Connection::Mode::Create);
     copy_database(target, copy);

@@ -29,7 +29,13 @@ public:
     // allows one (the rename that follows leaves the old file to the link), a
     // copy otherwise.
     void take_file(const std::string& target);
-    // Takes the content of a target that will be written in place.
+    // As take_file, unless another program holds the target open where the
+    // system keeps it from being replaced (Windows): false, nothing taken.
+    bool take_file_unless_held(const std::string& target);
+    // Takes the content of a target that will be written in place. A file
+    // taken before that cannot be removed is the target's own file still (a
+    // link that a program holding the target keeps): it is never written, and
+    // the target is in use.
     void take_database(const Connection& target);
     // Called once the target is replaced; true when the taken file is now
     // the kept one. Should it not go into place, nothing is kept rather than
@@ -37,6 +43,9 @@ public:
     bool keep();
 
 private:
+    template <typename Taking>
+    bool take_file_by(Taking taking);
+
     std::string previous_;
     std::string taken_;
     bool kept_ = false;

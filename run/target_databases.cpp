@@ -33,26 +33,42 @@ StagedCopy staged_copy(const std::string& source, std::size_t row, CopiesAhead* 
     return StagedCopy(source, target_path(TargetTable[row]));
 }
 
-// Where the whole-file replacement is safe, the target is held clean and
-// locked while the new file is renamed over it. Elsewhere the new content is
-// written into the target through SQLite, under its locks and journal.
-void replace_database(const std::string& source, std::size_t row, PreviousKeeper& previous,
-                      CopiesAhead* ahead) {
+// The old content is copied into the previous database through SQLite, then
+// the new content written over it, under the target's locks and journal.
+void write_in_place(const std::string& source, const std::string& target,
+                    PreviousKeeper& previous) {
+    Connection from;
+    from.open(source);
+    Connection to;
+    open_product_database(to, target);
+    make_clean(to, target);
+    previous.take_database(to);
+    copy_database(from, to);
+}
+
+// The target is brought to its clean state and its file taken as the previous
+// database, then the staged copy is renamed over it. Where a rename replaces
+// an open file, the target stays locked until then. Elsewhere (Windows) the
+// lock must go first, for the system refuses a rename over any open file: the
+// taking of the file and the rename each find, in the same step of the system,
+// whether a product holds it since, and such a target is written in place
+// instead.
+PublishPath replace_database(const std::string& source, std::size_t row, PreviousKeeper& previous,
+                             CopiesAhead* ahead) {
     const std::string target = target_path(TargetTable[row]);
-    if (!kRenameReplacesOpenFiles) {
-        Connection from;
-        from.open(source);
-        Connection to;
-        open_product_database(to, target);
-        make_clean(to, target);
-        previous.take_database(to);
-        copy_database(from, to);
-        return;
-    }
     StagedCopy staged = staged_copy(source, row, ahead);
-    const CleanHold held(target);
-    previous.take_file(target);
-    staged.commit();
+    if (kRenameReplacesOpenFiles) {
+        const CleanHold held(target);
+        previous.take_file(target);
+        staged.commit();
+        return PublishPath::Replaced;
+    }
+    // Brought to its clean state, then let go.
+    { const CleanHold clean(target); }
+    if (previous.take_file_unless_held(target) && staged.commit_unless_held())
+        return PublishPath::Replaced;
+    write_in_place(source, target, previous);
+    return PublishPath::WrittenInPlace;
 }
 
 // A target whose file vanished after detection is made anew; a journal left
@@ -65,18 +81,20 @@ void recreate_database(const std::string& source, std::size_t row, CopiesAhead* 
 
 } // namespace
 
-bool replace_target(const std::string& source, std::size_t row, const std::string& work_folder,
-                   CopiesAhead* ahead) {
+PublishResult replace_target(const std::string& source, std::size_t row,
+                             const std::string& work_folder, CopiesAhead* ahead) {
     const std::string target = target_path(TargetTable[row]);
     refuse_folder_in_place(target);
     if (is_marked_read_only(target)) throw Error(kReadOnlyReason);
+    PublishResult result{row, true, false, {}};
     if (!file_exists(target)) {
         recreate_database(source, row, ahead);
-        return false;
+        return result;
     }
     PreviousKeeper previous(previous_database_path(work_folder, TargetTable[row]));
-    replace_database(source, row, previous, ahead);
-    return previous.keep();
+    result.path = replace_database(source, row, previous, ahead);
+    result.kept_previous = previous.keep();
+    return result;
 }
 
 namespace {
@@ -125,11 +143,10 @@ replace_selected_targets(const TargetSelection& selected, const std::string& wor
     std::vector<PublishResult> results;
     for (std::size_t row = 0; row < kTargetCount; ++row) {
         if (!selected[row]) continue;
-        PublishResult result{row, true, false, {}};
+        PublishResult result{row, false, false, {}};
         try {
-            result.kept_previous = replace_target(source_of(row), row, work_folder, ahead);
+            result = replace_target(source_of(row), row, work_folder, ahead);
         } catch (const Error& failure) {
-            result.written = false;
             result.reason = failure.message();
         }
         if (done) done(result);

@@ -14,15 +14,18 @@ namespace quill {
 
 class CopiesAhead;
 
-// Replaces the database of a TargetTable row with the database file at
-// `source`, safely: the old file is held clean and locked, then replaced
-// whole, so it is always either its old self or the new one. The old file is
-// kept as the row's previous database in the work folder; false when there
-// was no old file to keep. Throws an Error whose message is the reason, for
-// example "in use by another program". The copy that replaces the target is
-// taken from `ahead` where one was made there.
-bool replace_target(const std::string& source, std::size_t row, const std::string& work_folder,
-                   CopiesAhead* ahead = nullptr);
+// The two ways a product database is published (docs/architecture.md).
+enum class PublishPath {
+    // The staged copy renamed over the product's file in one step; the old
+    // file itself is kept as the previous database. Taken wherever no other
+    // program holds the file open at that step.
+    Replaced,
+    // Written into the product's file through SQLite, under its locks and
+    // journal, its content first copied into the previous database. Taken
+    // where the system will not rename over a file that another program holds
+    // open (Windows) and a product holds it.
+    WrittenInPlace,
+};
 
 // The outcome of publishing to one target.
 struct PublishResult {
@@ -30,6 +33,7 @@ struct PublishResult {
     bool written = false;
     bool kept_previous = false;
     std::string reason; // why not, when not written
+    PublishPath path = PublishPath::Replaced; // how, when written
 };
 
 // No selected target could be read as a product database: every one is
@@ -40,6 +44,16 @@ public:
         : Error(message), passed_over(std::move(each)) {}
     std::vector<PublishResult> passed_over;
 };
+
+// Replaces the database of a TargetTable row with the database file at
+// `source`, safely, so it is always either its old self or the new one
+// (PublishPath tells how). The old file is kept as the row's previous
+// database in the work folder; kept_previous is false when there was no old
+// file to keep. Throws an Error whose message is the reason, for example "in
+// use by another program". The copy that replaces the target is taken from
+// `ahead` where one was made there.
+PublishResult replace_target(const std::string& source, std::size_t row,
+                             const std::string& work_folder, CopiesAhead* ahead = nullptr);
 
 // Copies the database of the first selected target that can be read as a
 // product database into the work folder as the work database. Each selected

@@ -245,10 +245,9 @@ RunOutcome run_update(RunHost& host, const RunOptions& options) {
     for (const PublishResult& result : passed_over) receivers[result.row] = false;
     outcome.seed = first_selected(receivers);
     // With a second thread, a copy thread makes the copies that replace the
-    // targets while this one checks the work database. (Where a rename cannot
-    // replace an open file, publishing writes each target in place instead.)
+    // targets while this one checks the work database and publishes.
     std::optional<CopiesAhead> copy_thread;
-    if (options.publish && second_thread(options) && kRenameReplacesOpenFiles)
+    if (options.publish && second_thread(options))
         copy_thread.emplace(receivers, work_database_path(work_folder));
     quick_check(work_database_path(work_folder));
 

@@ -3,6 +3,7 @@
 #include "app/target_table.h"
 #include "app/platform.h"
 #include "cli/cli_app.h"
+#include "database/connection.h"
 #include "run/update_run.h"
 #include "cli_fixture.h"
 #include "support/file_layer_hook.h"
@@ -175,11 +176,12 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const std::string& path) { return std::make_shared<test::UnsharedHold>(path); }}),
     [](const testing::TestParamInfo<HoldCase>& case_info) { return std::string(case_info.param.name); });
 
-// Windows writes a product database in place through SQLite. A disk that
-// fills up part way through is rolled back before the run ends: the product
-// keeps its database byte for byte, with no journal beside it, and a product
-// that only reads it opens it. (The work database is large enough for SQLite
-// to write pages before the end of the copy, as with real navigation data.)
+// Windows writes a product database in place through SQLite while its
+// product holds it open. A disk that fills up part way through is rolled back
+// before the run ends: the product keeps its database byte for byte, with no
+// journal beside it, and a product that only reads it opens it. (The work
+// database is large enough for SQLite to write pages before the end of the
+// copy, as with real navigation data.)
 TEST_F(Cli, ADiskFillingUpDuringAnInPlaceWriteLeavesTheProductDatabaseAsItWas) {
     if (kRenameReplacesOpenFiles) GTEST_SKIP() << "targets are replaced by rename here, none in place";
     const std::string updated = install(0, std::string(kSeedRows) + test::waypoint_rows("KEPT", 100000));
@@ -188,6 +190,8 @@ TEST_F(Cli, ADiskFillingUpDuringAnInPlaceWriteLeavesTheProductDatabaseAsItWas) {
     Result r;
     {
         const auto disk = test::FileLayerHook::full_disk(full, static_cast<std::int64_t>(before.size()) + 8 * 4096);
+        Connection product;
+        product.open(full);
         r = run({"--categories", "airways", sample});
     }
     EXPECT_EQ(r.status, kSomeNotUpdated);

@@ -5,12 +5,12 @@
 #include "app/target_table.h"
 #include "app/file_system.h"
 #include "run/copies_ahead.h"
+#include "support/signal.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <latch>
 #include <optional>
 #include <thread>
 
@@ -33,19 +33,19 @@ TEST(CopiesAheadTest, StoppedAndDroppedWhileCopyingItMakesNoOtherCopyAndRemovesA
     create_product_database(source);
 
     const std::thread::id caller = std::this_thread::get_id();
-    std::latch copying(1);
-    std::latch go_on(1);
+    Signal copying;
+    Signal go_on;
     std::atomic<int> copies_begun = 0;
     const AllocationHook held(kCopyBuffer, [&] {
         if (std::this_thread::get_id() == caller) return;
         if (++copies_begun > 1) return;
-        copying.count_down();
+        copying.give();
         go_on.wait();
     });
     std::optional<CopiesAhead> ahead(std::in_place, kTwoTargets, source);
     copying.wait();
     ahead->stop();
-    go_on.count_down();
+    go_on.give();
     ahead.reset();
 
     EXPECT_EQ(copies_begun, 1);

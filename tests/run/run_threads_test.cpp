@@ -170,7 +170,6 @@ TEST_F(RunThreadsTest, ATargetThatCannotBeReplacedIsToldInItsTurn) {
 // system said, when publishing reaches its target, as a copy made there
 // would; the copy thread's other copy is removed, and no product is touched.
 TEST_F(RunThreadsTest, ACopyThatRunsOutOfMemoryFailsTheRunWithItsMessage) {
-    if (!kRenameReplacesOpenFiles) GTEST_SKIP() << "targets are written in place, not copied ahead";
     const ThreadsRun in_order(sample_cycle_folder(), 1);
     WorkDatabaseWatch watch;
     const std::thread::id caller = std::this_thread::get_id();

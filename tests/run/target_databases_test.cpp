@@ -7,6 +7,8 @@
 #include <string>
 
 #include "run/target_databases.h"
+#include "run/previous_database.h"
+#include "app/platform.h"
 #include "app/target_table.h"
 #include "app/work_folder.h"
 #include "app/error.h"
@@ -15,7 +17,9 @@
 #include "database/statement.h"
 #include "support/product_states.h"
 #include "support/sql_rows.h"
+#include "support/system_full_disk.h"
 #include "support/temp_dir.h"
+#include "support/unshared_hold.h"
 
 namespace quill {
 namespace {
@@ -319,10 +323,58 @@ TEST_P(HeldTargetTest, IsReportedAndKept) {
     EXPECT_EQ(waypoints(path_of(1)), std::vector<std::string>{"NEW"});
 }
 
+// A product that is not running: the staged copy is renamed over its file,
+// which becomes the previous database as it was, byte for byte, on every
+// system.
+TEST_F(TargetDatabasesTest, AClosedProductIsReplacedAndItsOldFileKept) {
+    const std::string path = install(0);
+    const std::string old_bytes = read_file(path);
+    make_work_database();
+
+    const std::vector<PublishResult> results = publish_work_database(
+        {true, false, false, false, false, false, false, false}, work_folder_);
+
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0].written) << results[0].reason;
+    EXPECT_EQ(results[0].path, PublishPath::Replaced);
+    EXPECT_TRUE(results[0].kept_previous);
+    EXPECT_TRUE(read_file(path) == read_file(work_database())) << "not the work database's bytes";
+    const std::string previous = previous_database_path(work_folder_, TargetTable[0]);
+    EXPECT_TRUE(read_file(previous) == old_bytes) << "not the old file's bytes";
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_FALSE(fs::exists(previous + ".taking"));
+    expect_sound(path);
+}
+
+// A disk that fills up while the new copy is staged beside a product: the
+// product keeps its database byte for byte and its previous database, no
+// staged file is left, and the next product is still updated.
+TEST_F(TargetDatabasesTest, ADiskFillingUpWhileStagingLeavesTheProductAsItWas) {
+    const std::string path = install(0);
+    install(1);
+    make_work_database(test::waypoint_rows("FILL", 20000));
+    const std::string before = read_file(path);
+    std::vector<PublishResult> results;
+    {
+        const test::SystemFullDisk disk(path + ".tmp", 100000);
+        ASSERT_GT(fs::file_size(work_database()), 100000u);
+        results = publish_work_database({true, true, false, false, false, false, false, false},
+                                        work_folder_);
+    }
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_FALSE(results[0].written);
+    EXPECT_EQ(results[0].reason, "cannot write " + path + ".tmp: Disk full");
+    EXPECT_TRUE(read_file(path) == before) << "the product database changed";
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_FALSE(fs::exists(previous_database_path(work_folder_, TargetTable[0])));
+    EXPECT_TRUE(results[1].written) << results[1].reason;
+    EXPECT_EQ(waypoints(path_of(1)).front(), "NEW");
+}
+
 // A product that has its database open but is not using it does not keep it
 // from being updated: POSIX systems rename the new file over the open one,
-// Windows (which refuses that) has it written in place. The next target is
-// updated too.
+// Windows (which refuses that) has it written in place, its old content kept
+// as the previous database. The next target, closed, is replaced.
 TEST_F(TargetDatabasesTest, ADatabaseThatAProductHoldsOpenIdleIsUpdated) {
     install(0);
     install(1);
@@ -342,7 +394,38 @@ TEST_F(TargetDatabasesTest, ADatabaseThatAProductHoldsOpenIdleIsUpdated) {
         EXPECT_EQ(waypoints(path_of(result.row)), std::vector<std::string>{"NEW"});
         expect_sound(path_of(result.row));
         EXPECT_FALSE(fs::exists(path_of(result.row) + ".tmp"));
+        const std::string previous = previous_database_path(work_folder_, TargetTable[result.row]);
+        EXPECT_EQ(waypoints(previous),
+                  std::vector<std::string>{"OLD" + std::to_string(result.row)});
     }
+    EXPECT_EQ(results[0].path,
+              kRenameReplacesOpenFiles ? PublishPath::Replaced : PublishPath::WrittenInPlace);
+    EXPECT_EQ(results[1].path, PublishPath::Replaced);
+}
+
+// A Windows program that holds the database open without sharing it: the
+// database cannot even be read, so it is reported in use and left as it was,
+// with no staged copy beside it and nothing kept as its previous database.
+TEST_F(TargetDatabasesTest, ADatabaseHeldWithoutSharingIsReportedAndKept) {
+    if (!test::UnsharedHold::kPossible) GTEST_SKIP() << "no share modes on this system";
+    install(0);
+    install(1);
+    make_work_database();
+    const std::string held_bytes = read_file(path_of(0));
+    std::vector<PublishResult> results;
+    {
+        const test::UnsharedHold product(path_of(0));
+        results = publish_work_database({true, true, false, false, false, false, false, false},
+                                        work_folder_);
+    }
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_FALSE(results[0].written);
+    EXPECT_EQ(results[0].reason, kInUseReason);
+    EXPECT_EQ(read_file(path_of(0)), held_bytes);
+    EXPECT_FALSE(fs::exists(path_of(0) + ".tmp"));
+    EXPECT_FALSE(fs::exists(previous_database_path(work_folder_, TargetTable[0])));
+    EXPECT_TRUE(results[1].written) << results[1].reason;
+    EXPECT_EQ(results[1].path, PublishPath::Replaced);
 }
 
 INSTANTIATE_TEST_SUITE_P(RunningProducts, HeldTargetTest,

@@ -1,7 +1,9 @@
 // Tests that the holdings record stays true when an update or a restore is killed part way.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/platform.h"
 #include "app/target_table.h"
@@ -12,6 +14,7 @@
 #include "run/update_run.h"
 #include "support/cycle_folder.h"
 #include "support/file_layer_hook.h"
+#include "support/sql_rows.h"
 #include "support/temp_dir.h"
 
 namespace quill {
@@ -75,15 +78,31 @@ protected:
         EXPECT_EQ(previous->cycles, all_of(cycle)) << row;
     }
 
+    // The product opens the database whole, with nothing of a write beside it.
+    static void expect_whole(std::size_t row) {
+        EXPECT_EQ(test::sql_rows(path(row), "PRAGMA integrity_check"),
+                  std::vector<std::string>{"ok"})
+            << row;
+        EXPECT_FALSE(std::filesystem::exists(path(row) + "-journal")) << row;
+        EXPECT_FALSE(std::filesystem::exists(path(row) + "-wal")) << row;
+    }
+
     // What a kill would leave as the run turns to its second target, looked
-    // at as the run opens it: the first target holds `first` and keeps
-    // `first_previous` before it; the second still holds `second`.
+    // at as the run opens it: the first target, moved into place, holds
+    // `first`, whole, and keeps `first_previous` before it; the second, its
+    // copy staged beside it but not yet moved, still holds `second`, byte for
+    // byte.
     test::FileLayerHook expect_at_second_target(std::string first, std::string first_previous,
                                                 std::string second) {
+        const std::string second_bytes = test::read_file(path(kSecond));
         return test::FileLayerHook::on_open(path(kSecond), [=, this] {
             expect_holds(kFirst, first);
             expect_previous_holds(kFirst, first_previous);
+            expect_whole(kFirst);
             expect_holds(kSecond, second);
+            EXPECT_TRUE(std::filesystem::exists(path(kSecond) + ".tmp")) << "no copy staged";
+            EXPECT_TRUE(test::read_file(path(kSecond)) == second_bytes)
+                << "changed before its move";
             ++looked_;
         });
     }
@@ -98,10 +117,11 @@ protected:
     const test::CycleFolder newer_{"2606", "2606", "2606", "2606"};
 };
 
-// Killed as it turns to its second target, an update leaves the record true
-// to the files: the first target holds the new cycle and keeps the one before
-// as its previous, which a restore would put back; the second still holds
-// what it held.
+// Killed as it turns to its second target (after the first one's move, before
+// the second one's), an update leaves every product database whole and the
+// record true to the files: the first target holds the new cycle and keeps
+// the one before as its previous, which a restore would put back; the second
+// still holds what it held.
 TEST_F(RecordTest, AnUpdateKilledAtItsSecondTargetLeavesTheRecordTrue) {
     ASSERT_TRUE(update(older_).failures.empty());
     const auto killed_here = expect_at_second_target("2606", "2601", "2601");
