@@ -234,6 +234,13 @@ void MainWindow::show_message(MessageKind kind, const std::string& text) {
     box.exec();
 }
 
+bool MainWindow::ask(const std::string& question) {
+    QMessageBox box(QMessageBox::Warning, text_of(quill::window::kApplicationName),
+                    QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 // The platform's folder tree, opened in the user's home folder rather than
 // the program's working folder, with no folder selected; read-only, so that
 // it offers no new folder where the platform's chooser allows leaving it out.

@@ -43,6 +43,7 @@ private:
     // The window model's requests.
     void draw(const quill::window::MainWindowState& state) override;
     void show_message(quill::window::MessageKind kind, const std::string& text) override;
+    bool ask(const std::string& question) override;
     std::optional<std::string> choose_folder(const std::string& title) override;
     quill::window::Point show_help(const std::optional<quill::window::Point>& place) override;
     void show_restore(quill::window::RestoreModel& model) override;

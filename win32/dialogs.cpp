@@ -39,6 +39,12 @@ void show_message_box(HWND owner, window::MessageKind kind, const std::string& t
                   MB_OK | icon_of(kind));
 }
 
+bool ask_box(HWND owner, const std::string& question) {
+    return ::MessageBoxW(owner, to_wide(question).c_str(),
+                         to_wide(window::kApplicationName).c_str(),
+                         MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING) == IDYES;
+}
+
 std::optional<std::string> choose_folder(HWND owner, const std::string& title) {
     IFileOpenDialog* made = nullptr;
     if (FAILED(::CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER,

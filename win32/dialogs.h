@@ -14,6 +14,8 @@ namespace quill::win32 {
 // A box with one OK button, titled with the program's name; returns when the
 // user has closed it.
 void show_message_box(HWND owner, window::MessageKind kind, const std::string& text);
+// A warning box with Yes and No, No the default; true for Yes.
+bool ask_box(HWND owner, const std::string& question);
 
 // The platform's folder chooser, file-system folders only, with nothing
 // preselected: the chosen folder's full path, or nothing when cancelled.

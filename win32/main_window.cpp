@@ -440,6 +440,8 @@ void MainWindow::show_message(window::MessageKind kind, const std::string& text)
     show_message_box(window_, kind, text);
 }
 
+bool MainWindow::ask(const std::string& question) { return ask_box(window_, question); }
+
 std::optional<std::string> MainWindow::choose_folder(const std::string& title) {
     return win32::choose_folder(window_, title);
 }

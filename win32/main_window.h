@@ -51,6 +51,7 @@ private:
     // The window model's requests.
     void draw(const window::MainWindowState& state) override;
     void show_message(window::MessageKind kind, const std::string& text) override;
+    bool ask(const std::string& question) override;
     std::optional<std::string> choose_folder(const std::string& title) override;
     window::Point show_help(const std::optional<window::Point>& place) override;
     void show_restore(window::RestoreModel& model) override;

@@ -94,6 +94,7 @@ private:
     void set_converting(bool converting);
     void report_airport_line(const std::string& message);
     void warn(const std::string& line);
+    bool go_on_without_end_line(const std::string& path);
     void finish(const std::vector<std::string>& not_updated, std::size_t targets);
     void fail(const std::string& message);
 

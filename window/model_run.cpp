@@ -24,6 +24,9 @@ public:
     TargetSelection targets_selected() override { return model_.selected_targets(); }
     void progress(const std::string& line) override { model_.add_progress(line); }
     void warning(const std::string& line) override { model_.warn(line); }
+    bool go_on_without_end_line(const std::string& path) override {
+        return model_.go_on_without_end_line(path);
+    }
     void airport_line_error(const std::string& message) override {
         model_.report_airport_line(message);
     }
@@ -98,6 +101,18 @@ void MainWindowModel::report_airport_line(const std::string& message) {
     view_.show_message(MessageKind::Plain, message);
     state_.busy = true;
     draw();
+}
+
+// Only the user can take a file that may have been cut short; an unattended run refuses it. A
+// box waits for a click, so the cursor is not busy over it.
+bool MainWindowModel::go_on_without_end_line(const std::string& path) {
+    if (auto_run_) return false;
+    state_.busy = false;
+    draw();
+    const bool go_on = view_.ask(cut_short_question(path));
+    state_.busy = true;
+    draw();
+    return go_on;
 }
 
 // A warning is told where the user reads: in the list, and on standard error for the program

@@ -28,6 +28,13 @@ std::string closing_message(std::size_t targets, const std::vector<std::string>&
     return text;
 }
 
+std::string cut_short_question(const std::string& path) {
+    const std::string name = path.substr(path.find_last_of("/\\") + 1);
+    return name + " does not end with its end line 99: it may have been cut short in the "
+                  "download.\n" +
+           path + "\n\nUpdate the product databases from it all the same?";
+}
+
 std::string partly_restored(std::size_t failures, std::size_t chosen) {
     return std::to_string(failures) + " of the " + std::to_string(chosen) +
            " chosen product databases could not be restored. The progress list says why.";

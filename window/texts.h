@@ -22,6 +22,11 @@ inline constexpr std::string_view kUpdateComplete = "Update Complete!";
 std::string closing_message(std::size_t targets, const std::vector<std::string>& not_updated,
                             const std::vector<std::string>& warnings);
 
+// Asked before a source file that lacks its end line is loaded: "<file name> does not end with
+// its end line 99: it may have been cut short in the download." with the file, then whether to
+// update from it all the same.
+std::string cut_short_question(const std::string& path);
+
 // The restore window: the menu item that opens it, its caption and its closing box.
 inline constexpr std::string_view kRestoreMenuItem = "Restore Previous Databases...";
 inline constexpr std::string_view kRestoreCaption = "Restore Previous Databases";

@@ -26,6 +26,9 @@ public:
     virtual void draw(const MainWindowState& state) = 0;
     // A message box with one OK button, titled with the program's name.
     virtual void show_message(MessageKind kind, const std::string& text) = 0;
+    // A warning box with Yes and No buttons, No the default, titled with the
+    // program's name; true when the user answers Yes.
+    virtual bool ask(const std::string& question) = 0;
     // The platform's folder chooser, with no folder preselected; the chosen
     // folder's full path, or nothing when the user cancels.
     virtual std::optional<std::string> choose_folder(const std::string& title) = 0;

@@ -34,7 +34,8 @@ public:
         QObject::connect(&poll_, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible()) return;
-            shown.push_back({box->icon(), box->text(), QApplication::overrideCursor() != nullptr});
+            shown.push_back({box->icon(), box->text(), QApplication::overrideCursor() != nullptr,
+                             box->standardButtons(), box->defaultButton()});
             if (while_shown) while_shown();
             box->done(QMessageBox::Ok);
         });
@@ -44,6 +45,8 @@ public:
         QMessageBox::Icon icon;
         QString text;
         bool busy_cursor; // while the box was up
+        QMessageBox::StandardButtons buttons;
+        QPushButton* default_button;
     };
     std::vector<Shown> shown;
     // Runs while each box is up, after it is added to `shown`.
@@ -183,6 +186,34 @@ TEST_F(WindowRun, AWarningIsAListLineAndTheClosingBoxSaysSo) {
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].icon, QMessageBox::Warning);
     EXPECT_EQ(boxes.shown[0].text, "The update completed with warnings:\n" + warning);
+}
+
+// A source file without its end line is asked about in a Yes/No box that defaults to No; not
+// answered Yes, the update is refused and the product left as it was.
+TEST_F(WindowRun, ACutShortFileIsAskedAboutAndNoRefusesTheUpdate) {
+    const std::string product = install_product(0, true);
+    const std::string before = read_file(product);
+    const CycleFolder cycle("2606", "2606", "2606", "2606");
+    const std::string fixes = cycle.path() + "/earth_fix.dat";
+    const std::string whole = read_file(fixes);
+    write_file(fixes, whole.substr(0, whole.find('\n', whole.size() / 2) + 1));
+    open({QString::fromStdString(cycle.path())});
+    MessageBoxes boxes;
+    QPushButton* no_button = nullptr;
+    boxes.while_shown = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (boxes.shown.size() == 1) no_button = qobject_cast<QPushButton*>(box->button(QMessageBox::No));
+    };
+    click(Control::Run);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(boxes.shown[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(boxes.shown[0].default_button, no_button);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QString::fromStdString(fixes)));
+    EXPECT_FALSE(boxes.shown[0].busy_cursor);
+    EXPECT_EQ(boxes.shown[1].icon, QMessageBox::Critical);
+    EXPECT_TRUE(boxes.shown[1].text.startsWith("earth_fix.dat does not end with its end line 99"));
+    EXPECT_EQ(read_file(product), before);
 }
 
 // Pointed at, or read out to a keyboard user, a product's box tells the cycle it holds.

@@ -37,6 +37,10 @@ public:
         messages.push_back({kind, text, drawn});
         if (while_message) while_message();
     }
+    bool ask(const std::string& question) override {
+        questions.push_back({window::MessageKind::Warning, question, drawn});
+        return answer_yes;
+    }
     std::optional<std::string> choose_folder(const std::string& title) override {
         chooser_titles.push_back(title);
         return chosen_folder;
@@ -64,6 +68,8 @@ public:
     bool keep_frames = false;
     std::vector<window::MainWindowState> frames; // every state drawn, when kept
     std::vector<Message> messages;
+    std::vector<Message> questions; // each with the window behind it
+    bool answer_yes = false;
     std::function<void()> while_message;
     std::optional<std::string> chosen_folder;
     std::vector<std::string> chooser_titles;

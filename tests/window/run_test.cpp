@@ -213,5 +213,48 @@ TEST_F(ModelTest, TheRunLocksTheControlsStepByStep) {
     EXPECT_TRUE(state()[Control::TargetGroup].enabled);
 }
 
+// A source file without its end line may have been cut short in the download: the window asks
+// whether to update from it all the same, and only Yes goes on.
+struct CutShortCase {
+    const char* name;
+    bool answer_yes;
+    MessageKind box;
+    std::string box_text; // a part of it after '~'
+};
+
+void PrintTo(const CutShortCase& c, std::ostream* out) { *out << c.name; }
+
+class CutShortQuestion : public ModelTest, public testing::WithParamInterface<CutShortCase> {};
+
+TEST_P(CutShortQuestion, NamesTheFileAndGoesOnOnlyWhenAnsweredYes) {
+    const CutShortCase& c = GetParam();
+    const std::string product = install_product(0, true);
+    const std::string before = read_file(product);
+    for (const char* name : {"apt.dat", "earth_nav.dat", "earth_fix.dat", "earth_awy.dat"})
+        write_file(cycle_ / name, read_file(sample_cycle_folder() + "/" + name));
+    const std::string fixes = cycle_ / "earth_fix.dat";
+    const std::string whole = read_file(fixes);
+    write_file(fixes, whole.substr(0, whole.find('\n', whole.size() / 2) + 1));
+    view_.answer_yes = c.answer_yes;
+
+    open({cycle_.path()}).pressed(Control::Run);
+
+    ASSERT_EQ(view_.questions.size(), 1u);
+    EXPECT_NE(view_.questions[0].text.find(fixes), std::string::npos) << view_.questions[0].text;
+    EXPECT_FALSE(view_.questions[0].drawn.busy) << "no busy cursor over a box";
+    ASSERT_EQ(view_.messages.size(), 1u);
+    EXPECT_EQ(view_.messages[0].kind, c.box);
+    EXPECT_TRUE(matches(view_.messages[0].text, c.box_text)) << view_.messages[0].text;
+    EXPECT_EQ(read_file(product) == before, !c.answer_yes) << "only Yes updates the product";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CutShortQuestion,
+    testing::Values(
+        CutShortCase{"no", false, MessageKind::Error,
+                     "~earth_fix.dat does not end with its end line 99: it may have been cut short."},
+        CutShortCase{"yes", true, MessageKind::Warning, "~The update completed with warnings:"}),
+    [](const testing::TestParamInfo<CutShortCase>& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace quill::test
