@@ -11,7 +11,7 @@
 #include "cli/cli_options.h"
 #include "cli/console_host.h"
 #include "cli/list_command.h"
-#include "cli/not_updated_story.h"
+#include "run/not_updated_story.h"
 #include "cli/restore_command.h"
 #include "app/error.h"
 #include "app/platform.h"
@@ -44,7 +44,11 @@ int update(const Options& options, std::ostream& out, std::ostream& err) {
     const std::size_t selected = count_selected(host.targets_selected());
     const std::size_t updated = selected - outcome.failures.size();
     if (updated > 0) out << closing_line(updated, outcome.sources.cycles) << std::endl;
-    tell_not_updated(outcome.failures, selected, Replacing::Update, err);
+    tell_not_updated(outcome.failures, selected, Replacing::Update,
+                     [](const TargetRow& target) {
+                         return "run again with --targets " + std::string(target.key);
+                     },
+                     err);
     return outcome_status(selected, outcome.failures.size());
 }
 

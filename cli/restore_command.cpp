@@ -4,7 +4,7 @@
 #include "cli/cli_app.h"
 #include "app/error.h"
 #include "cli/cli_options.h"
-#include "cli/not_updated_story.h"
+#include "run/not_updated_story.h"
 #include "run/restore_run.h"
 #include "run/update_lock.h"
 #include "run/update_run.h"
@@ -61,7 +61,11 @@ int restore(const Options& options, const std::string& work_folder, std::ostream
     for (PublishResult& result :
          restore_previous_databases(chosen, work_folder, one_update_at_a_time, lines))
         if (!result.written) failures.push_back(std::move(result));
-    tell_not_updated(failures, count_selected(chosen), Replacing::Restore, err);
+    tell_not_updated(failures, count_selected(chosen), Replacing::Restore,
+                     [](const TargetRow& target) {
+                         return "run again with --restore --targets " + std::string(target.key);
+                     },
+                     err);
     return outcome_status(count_selected(chosen), failures.size());
 }
 

@@ -10,6 +10,10 @@
 #include "window/window_state.h"
 #include "window/window_view.h"
 
+namespace quill {
+struct PublishResult;
+}
+
 // Which categories a folder text offers and how their boxes are set, which
 // product boxes show, when RUN may be pressed, what the start-up parameters
 // ask for, when an unattended start begins and whether it can, and the whole
@@ -95,7 +99,7 @@ private:
     void report_airport_line(const std::string& message);
     void warn(const std::string& line);
     bool go_on_without_end_line(const std::string& path);
-    void finish(const std::vector<std::string>& not_updated, std::size_t targets);
+    void finish(const std::vector<PublishResult>& not_updated, std::size_t targets);
     void fail(const std::string& message);
 
     class RestoreLines;

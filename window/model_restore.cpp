@@ -2,8 +2,10 @@
 // database kept, and the chosen ones put back as the headless tool's --restore does, shown as a
 // run is, with progress lines and a closing box.
 #include <algorithm>
+#include <iterator>
 
 #include "app/error.h"
+#include "run/not_updated_story.h"
 #include "run/restore_run.h"
 #include "run/update_lock.h"
 #include "window/main_window_model.h"
@@ -49,14 +51,18 @@ void MainWindowModel::restore(const TargetSelection& chosen) {
         RestoreLines lines(*this);
         const std::vector<PublishResult> results =
             restore_previous_databases(chosen, work_folder_, one_update_at_a_time, lines);
-        const auto failures =
-            static_cast<std::size_t>(std::ranges::count(results, false, &PublishResult::written));
+        std::vector<PublishResult> failures;
+        std::ranges::copy_if(results, std::back_inserter(failures),
+                             [](const PublishResult& result) { return !result.written; });
         state_.busy = false;
         holdings_changed();
-        if (failures == 0) {
+        if (failures.empty()) {
             view_.show_message(MessageKind::Information, std::string(kRestoreComplete));
         } else {
-            view_.show_message(MessageKind::Warning, partly_restored(failures, results.size()));
+            view_.show_message(MessageKind::Warning,
+                               partly_restored(failures.size(), results.size(),
+                                               not_updated_lines(failures, Replacing::Restore,
+                                                                 run_again_with_only)));
         }
         set_phase(RunPhase::Idle);
         set_width(Width::Narrow);

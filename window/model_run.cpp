@@ -4,6 +4,7 @@
 
 #include "app/error.h"
 #include "run/exit_status.h"
+#include "run/not_updated_story.h"
 #include "run/target_databases.h"
 #include "run/update_run.h"
 #include "window/main_window_model.h"
@@ -58,10 +59,7 @@ void MainWindowModel::run() {
     try {
         const std::size_t targets = count_selected(selected_targets());
         const RunOutcome outcome = run_update(host, options);
-        std::vector<std::string> not_updated;
-        for (const PublishResult& result : outcome.failures)
-            not_updated.push_back(publish_failure_line(result));
-        if (outcome.categories_ran) finish(not_updated, targets);
+        if (outcome.categories_ran) finish(outcome.failures, targets);
     } catch (const Error& error) {
         fail(error.display());
     } catch (const std::exception& error) {
@@ -124,19 +122,23 @@ void MainWindowModel::warn(const std::string& line) {
 }
 
 // The list narrows out of sight once the box is closed, so the box itself names each product
-// not updated and each warning.
-void MainWindowModel::finish(const std::vector<std::string>& not_updated, std::size_t targets) {
+// not updated, why and what to do, and each warning. Unattended, the calling program reads the
+// same on standard error.
+void MainWindowModel::finish(const std::vector<PublishResult>& not_updated, std::size_t targets) {
     state_.busy = false;
     describe_holdings();
     draw();
     if (!auto_run_) {
         const bool clean = not_updated.empty() && warnings_.empty();
         view_.show_message(clean ? MessageKind::Information : MessageKind::Warning,
-                           closing_message(targets, not_updated, warnings_));
+                           closing_message(targets, not_updated.size(),
+                                           not_updated_lines(not_updated, Replacing::Update, run_again_with_only),
+                                           warnings_));
     }
     set_phase(RunPhase::Idle);
     set_width(Width::Narrow);
     if (auto_run_) {
+        tell_not_updated(not_updated, targets, Replacing::Update, run_again_with_only, std::cerr);
         exit_status_ = outcome_status(targets, not_updated.size());
         activate(Control::Exit);
     }

@@ -16,16 +16,21 @@ void add_lines(std::string& text, const std::string& heading,
 
 } // namespace
 
-std::string closing_message(std::size_t targets, const std::vector<std::string>& not_updated,
+std::string closing_message(std::size_t targets, std::size_t not_updated,
+                            const std::vector<std::string>& told,
                             const std::vector<std::string>& warnings) {
-    if (not_updated.empty() && warnings.empty()) return std::string(kUpdateComplete);
+    if (not_updated == 0 && warnings.empty()) return std::string(kUpdateComplete);
     std::string text;
     add_lines(text,
-              std::to_string(not_updated.size()) + " of the " + std::to_string(targets) +
+              std::to_string(not_updated) + " of the " + std::to_string(targets) +
                   " selected product databases could not be updated:",
-              not_updated);
+              told);
     add_lines(text, "The update completed with warnings:", warnings);
     return text;
+}
+
+std::string run_again_with_only(const TargetRow& target) {
+    return "run again with only " + std::string(target.caption) + " checked";
 }
 
 std::string cut_short_question(const std::string& path) {
@@ -35,9 +40,14 @@ std::string cut_short_question(const std::string& path) {
            path + "\n\nUpdate the product databases from it all the same?";
 }
 
-std::string partly_restored(std::size_t failures, std::size_t chosen) {
-    return std::to_string(failures) + " of the " + std::to_string(chosen) +
-           " chosen product databases could not be restored. The progress list says why.";
+std::string partly_restored(std::size_t failures, std::size_t chosen,
+                            const std::vector<std::string>& told) {
+    std::string text;
+    add_lines(text,
+              std::to_string(failures) + " of the " + std::to_string(chosen) +
+                  " chosen product databases could not be restored:",
+              told);
+    return text;
 }
 
 } // namespace quill::window

@@ -265,7 +265,7 @@ TEST_F(WindowRestore, CancelledChangesNothing) {
 }
 
 // A product that could not be restored keeps what it holds, says why in its line, and the box
-// says how many.
+// says how many, which, why and what to do.
 TEST_F(WindowRestore, AProductInUseIsToldInItsLineAndTheBox) {
     const RunningProduct product(paths_[kConsole], RunningProduct::Mode::Writing);
     model_->restore_asked();
@@ -275,9 +275,14 @@ TEST_F(WindowRestore, AProductInUseIsToldInItsLineAndTheBox) {
         << state().progress[1];
     ASSERT_EQ(view_.messages.size(), 1u);
     EXPECT_EQ(view_.messages[0].kind, MessageKind::Warning);
-    EXPECT_EQ(
-        view_.messages[0].text,
-        "1 of the 2 chosen product databases could not be restored. The progress list says why.");
+    EXPECT_EQ(view_.messages[0].text.rfind("1 of the 2 chosen product databases could not be "
+                                            "restored:\n" + state().progress[1] + "\n",
+                                            0),
+              0u)
+        << view_.messages[0].text;
+    EXPECT_NE(view_.messages[0].text.find("Close Skelmar Console and run again"),
+              std::string::npos)
+        << view_.messages[0].text;
 }
 
 TEST_F(ModelTest, NothingKeptIsToldAndNoRestoreWindowOpens) {

@@ -131,9 +131,12 @@ TEST_P(RunOutcomeTest, EndsWithItsMessagesWidthUnlockingAndStatus) {
     if (c.unattended) {
         EXPECT_EQ(model.exit_status(), c.exit_status);
     }
-    // A failure that stopped the run is told on standard error.
-    if (c.unattended && c.exit_status == 1 && c.outcome != Outcome::NothingPublished) {
+    // A failure that stopped the run, or a product not updated, is told on standard error.
+    if (c.unattended && c.exit_status != 0) {
         EXPECT_NE(err.find(lines.back()), std::string::npos) << "told on standard error: " << err;
+    }
+    if (c.unattended && c.outcome == Outcome::NothingPublished) {
+        EXPECT_NE(err.find("Nothing was changed."), std::string::npos) << err;
     }
     EXPECT_EQ(view_.drawn, state());
 }
