@@ -77,23 +77,6 @@ bool is_zip_file(const std::string& path) {
     return ending == ".zip";
 }
 
-bool holds_a_source_file(const std::string& folder) {
-    return std::ranges::any_of(kCategories,
-                               [&](Category c) { return source_exists(folder, source_name(c)); });
-}
-
-// The first subfolder, by name, that holds a source file: the folder the user
-// meant when the files were extracted one level down.
-std::optional<std::string> subfolder_with_sources(const std::string& folder) {
-    std::vector<std::string> names = folder_entries(folder);
-    std::ranges::sort(names);
-    for (const std::string& name : names) {
-        const std::string subfolder = folder + kPathSeparator + name;
-        if (folder_exists(subfolder) && holds_a_source_file(subfolder)) return subfolder;
-    }
-    return std::nullopt;
-}
-
 void take_folder(const std::string& arg, Options& options, bool& have_folder) {
     if (have_folder) throw UsageError("more than one source folder given");
     options.source_folder = arg;

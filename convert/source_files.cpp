@@ -2,6 +2,7 @@
 #include "convert/source_files.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/environment.h"
 
@@ -53,6 +54,22 @@ std::string source_names() {
         names += source_name(category);
     }
     return names;
+}
+
+bool holds_a_source_file(const std::string& folder) {
+    return std::ranges::any_of(kCategories, [&](Category category) {
+        return source_exists(folder, source_name(category));
+    });
+}
+
+std::optional<std::string> subfolder_with_sources(const std::string& folder) {
+    std::vector<std::string> entries = folder_entries(folder);
+    std::ranges::sort(entries);
+    for (const std::string& entry : entries) {
+        const std::string path = in_folder(folder, entry);
+        if (folder_exists(path) && holds_a_source_file(path)) return path;
+    }
+    return std::nullopt;
 }
 
 } // namespace quill

@@ -1,6 +1,7 @@
 // Finds the cycle's source files in the folder the user chose.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,13 @@ std::string source_path(const std::string& folder, std::string_view name);
 // True when the folder holds the source file under any letter case, as a
 // regular file or a link to one: a pipe or a device is never a source file.
 bool source_exists(const std::string& folder, std::string_view name);
+
+// True when the folder holds any of the four source files.
+bool holds_a_source_file(const std::string& folder);
+
+// The first subfolder in name order that holds a source file: the folder the
+// user meant when the download was extracted one level above the files.
+std::optional<std::string> subfolder_with_sources(const std::string& folder);
 
 // The four names as messages list them: "apt.dat, earth_nav.dat, earth_fix.dat, earth_awy.dat".
 std::string source_names();

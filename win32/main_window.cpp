@@ -11,6 +11,7 @@
 #include "win32/child_controls.h"
 #include "win32/dialogs.h"
 #include "win32/dpi_sizes.h"
+#include "win32/owned_place.h"
 #include "win32/resource_ids.h"
 #include "win32/restore_window.h"
 #include "win32/window_class.h"
@@ -192,15 +193,8 @@ void MainWindow::set_outer_width(int width_at_96_dpi) {
     const SIZE outer = outer_size(window_, 1, scaled(window::kClientHeight, dpi_), dpi_);
     ::SetWindowPos(window_, nullptr, 0, 0, scaled(width_at_96_dpi, dpi_), outer.cy,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    RECT now{};
-    ::GetWindowRect(window_, &now);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    ::GetMonitorInfoW(::MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor);
-    const RECT& work = monitor.rcWork;
-    const window::Point kept =
-        window::kept_within({now.left, now.top, now.right - now.left, now.bottom - now.top},
-                            {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    const window::Rect now = outer_rect(window_);
+    const window::Point kept = window::kept_within(now, work_area(window_));
     if (kept.x != now.left || kept.y != now.top)
         ::SetWindowPos(window_, nullptr, kept.x, kept.y, 0, 0,
                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

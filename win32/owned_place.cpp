@@ -1,22 +1,27 @@
-// Centring an owned window on its owner within the owner's monitor's work area.
+// Where the windows go on their monitor, from the system's rectangles.
 #include "win32/owned_place.h"
 
 #include "window/placement.h"
 
 namespace quill::win32 {
 
-window::Point centred_on_owner(HWND owner, HWND window) {
-    RECT main{};
-    ::GetWindowRect(owner, &main);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    ::GetMonitorInfoW(::MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& work = monitor.rcWork;
+window::Rect outer_rect(HWND window) {
     RECT outer{};
     ::GetWindowRect(window, &outer);
-    return window::centred_on({main.left, main.top, main.right - main.left, main.bottom - main.top},
-                              {work.left, work.top, work.right - work.left, work.bottom - work.top},
-                              outer.right - outer.left, outer.bottom - outer.top);
+    return {outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top};
+}
+
+window::Rect work_area(HWND window) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    ::GetMonitorInfoW(::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    return {work.left, work.top, work.right - work.left, work.bottom - work.top};
+}
+
+window::Point centred_on_owner(HWND owner, HWND window) {
+    const window::Rect outer = outer_rect(window);
+    return window::centred_on(outer_rect(owner), work_area(owner), outer.width, outer.height);
 }
 
 } // namespace quill::win32

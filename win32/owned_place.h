@@ -1,5 +1,5 @@
-// Where a window owned by the main window is first shown: centred on its owner, on the owner's
-// monitor.
+// Where the windows go on their monitor: an owned window first centred on its owner, and the
+// rectangles both that and the main window's keeping on screen are reckoned from.
 #pragma once
 
 #include <windows.h>
@@ -7,6 +7,12 @@
 #include "window/window_state.h"
 
 namespace quill::win32 {
+
+// The window's outer rectangle, frame included, in screen pixels.
+window::Rect outer_rect(HWND window);
+
+// The work area of the monitor the window is on (or nearest to).
+window::Rect work_area(HWND window);
 
 // The outer corner that centres the window on its owner without leaving the top or left edge
 // of the owner's monitor's work area.

@@ -2,36 +2,12 @@
 #include "window/folder_text.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "app/categories.h"
-#include "app/environment.h"
 #include "app/file_system.h"
 #include "convert/source_files.h"
 
 namespace quill::window {
-
-namespace {
-
-bool holds_a_source_file(const std::string& folder) {
-    return std::ranges::any_of(kCategories, [&](Category category) {
-        return source_exists(folder, source_name(category));
-    });
-}
-
-// The first subfolder in name order that holds a source file: the usual slip is to choose the
-// folder the download was extracted into, one level above the files.
-std::optional<std::string> subfolder_with_sources(const std::string& folder) {
-    std::vector<std::string> entries = folder_entries(folder);
-    std::ranges::sort(entries);
-    for (const std::string& entry : entries) {
-        const std::string path = folder + kPathSeparator + entry;
-        if (folder_exists(path) && holds_a_source_file(path)) return path;
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 std::string folder_named(const std::string& text) {
     const auto surrounding = [](char c) { return c == ' ' || c == '\t' || c == '"'; };
