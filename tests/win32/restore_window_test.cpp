@@ -205,11 +205,12 @@ TEST_F(Win32Restore, IsRefusedWhileAnotherUpdateRunsAndChangesNothing) {
     update_twice();
     const FileLock running(window_->model().work_folder() + std::string(kUpdateLockName));
     ASSERT_TRUE(running.held());
-    const std::vector<std::string> lines = progress_lines();
+    std::vector<std::string> lines = progress_lines();
     RestoreWindowAnswers answers([](HWND window) { click_in(window, RestoreControl::Restore); });
     restore_from_system_menu();
     EXPECT_EQ(answers.shown.size(), 1u);
     EXPECT_EQ(boxes_.texts, std::vector<std::string>{std::string(kAnotherUpdateRunning)});
+    lines.emplace_back(kAnotherUpdateRunning); // told in the list as an update's failure is
     EXPECT_EQ(progress_lines(), lines);
     EXPECT_FALSE(holds_older(kBuilder));
     EXPECT_EQ(listed(kBuilder), kHolds2606);
