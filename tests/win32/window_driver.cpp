@@ -19,6 +19,16 @@ namespace {
 
 MessageBoxAnswers* g_answers = nullptr;
 
+// The button drawn as the one Enter presses.
+int default_button(HWND box) {
+    for (const int id : {IDOK, IDCANCEL, IDYES, IDNO}) {
+        const HWND button = ::GetDlgItem(box, id);
+        if (button && (::GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+            return id;
+    }
+    return 0;
+}
+
 BOOL CALLBACK answer_box(HWND window, LPARAM) {
     wchar_t kind[16] = {};
     ::GetClassNameW(window, kind, 16);
@@ -26,7 +36,9 @@ BOOL CALLBACK answer_box(HWND window, LPARAM) {
     wchar_t text[1024] = {};
     ::GetDlgItemTextW(window, 0xFFFF, text, 1024);
     g_answers->texts.push_back(to_utf8(text));
-    ::PostMessageW(window, WM_COMMAND, IDOK, 0);
+    g_answers->defaults.push_back(default_button(window));
+    const bool asks = ::GetDlgItem(window, IDNO) != nullptr;
+    ::PostMessageW(window, WM_COMMAND, asks ? g_answers->yes_or_no : IDOK, 0);
     return FALSE;
 }
 

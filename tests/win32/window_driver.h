@@ -25,6 +25,8 @@ public:
     MessageBoxAnswers& operator=(const MessageBoxAnswers&) = delete;
 
     std::vector<std::string> texts;
+    std::vector<int> defaults; // each box's default button: IDOK, IDNO, ...
+    int yes_or_no = IDNO;      // how a box that asks Yes or No is answered
 
 private:
     UINT_PTR timer_;

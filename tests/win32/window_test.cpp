@@ -122,6 +122,33 @@ TEST_F(Win32Window, AFailedRunIsToldInABoxAndLeavesTheWindowWideAndUsable) {
     EXPECT_TRUE(enabled(Control::TargetGroup));
 }
 
+// A source file without its end line is asked about in a Yes/No box that defaults to No;
+// answered No, the update is refused and the product left as it was.
+TEST_F(Win32Window, ACutShortFileIsAskedAboutAndNoRefusesTheUpdate) {
+    const std::string product = install(0);
+    const std::string before = read_file(product);
+    const CycleFolder cycle("2606", "2606", "2606", "2606");
+    const std::string fixes = cycle.path() + "/earth_fix.dat";
+    const std::string whole = read_file(fixes);
+    write_file(fixes, whole.substr(0, whole.find('\n', whole.size() / 2) + 1));
+    open({cycle.path()});
+    MessageBoxAnswers boxes;
+    click(Control::Run);
+    ASSERT_EQ(boxes.texts.size(), 2u);
+    EXPECT_EQ(boxes.texts[0].rfind("earth_fix.dat does not end with its end line 99: it may have "
+                                   "been cut short in the download.",
+                                   0),
+              0u)
+        << boxes.texts[0];
+    EXPECT_EQ(boxes.defaults[0], IDNO);
+    EXPECT_EQ(boxes.texts[1].rfind("earth_fix.dat does not end with its end line 99: it may have "
+                                   "been cut short.",
+                                   0),
+              0u)
+        << boxes.texts[1];
+    EXPECT_EQ(read_file(product), before);
+}
+
 // Files of two cycles: the warning is the list's first line, which can be scrolled along, and
 // the closing box says the update completed with it; the product's tip tells what it holds.
 TEST_F(Win32Window, AWarningReachesTheListAndATipTellsTheCycleBeforeAndAfterARun) {
