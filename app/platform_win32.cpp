@@ -84,13 +84,13 @@ bool held_by_another(DWORD refusal, const std::string& target) {
            (refusal == ERROR_ACCESS_DENIED && sharing_refused(target, DELETE));
 }
 
-// A console takes at most some thousands of characters at once; a pair of
-// surrogates stays together.
 // The error of a write that failed, or wrote nothing.
 long write_failure(BOOL wrote) {
     return wrote ? static_cast<long>(ERROR_WRITE_FAULT) : static_cast<long>(::GetLastError());
 }
 
+// A console takes at most some thousands of characters at once; a pair of
+// surrogates stays together.
 long write_console(HANDLE console, std::wstring_view text) {
     constexpr std::size_t kLargest = 8192;
     while (!text.empty()) {
