@@ -6,6 +6,7 @@
 #include "run/exit_status.h"
 #include "run/not_updated_story.h"
 #include "run/target_databases.h"
+#include "run/target_faults.h"
 #include "run/update_run.h"
 #include "window/main_window_model.h"
 #include "window/texts.h"
@@ -146,7 +147,8 @@ void MainWindowModel::finish(const std::vector<PublishResult>& not_updated, std:
 
 // The window stays wide so that the progress lines, which end with the message, can still be
 // read. An unattended run has nobody to answer a box: its calling program reads the message
-// from standard error and the status.
+// from standard error, followed, as from the headless tool, by the word that nothing was
+// changed, and the status.
 void MainWindowModel::fail(const std::string& message) {
     state_.busy = false;
     set_phase(RunPhase::Idle);
@@ -156,7 +158,7 @@ void MainWindowModel::fail(const std::string& message) {
         view_.show_message(MessageKind::Error, message);
         return;
     }
-    std::cerr << message << std::endl;
+    std::cerr << message << "\n" << kNothingWasChanged << std::endl;
     exit_status_ = kFailed;
     activate(Control::Exit);
 }

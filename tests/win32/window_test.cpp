@@ -287,6 +287,8 @@ TEST_F(Win32Window, TheProgramEndsAnUnattendedRunWithItsStatus) {
     ASSERT_TRUE(failed.finished) << "waited for a click";
     EXPECT_EQ(failed.status, 1u);
     EXPECT_NE(failed.error_output.find("ProviderName"), std::string::npos) << failed.error_output;
+    EXPECT_NE(failed.error_output.find("Nothing was changed."), std::string::npos)
+        << failed.error_output;
 }
 
 // Files of two cycles: the run goes on, and the warning reaches the standard error its caller

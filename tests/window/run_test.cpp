@@ -135,7 +135,7 @@ TEST_P(RunOutcomeTest, EndsWithItsMessagesWidthUnlockingAndStatus) {
     if (c.unattended && c.exit_status != 0) {
         EXPECT_NE(err.find(lines.back()), std::string::npos) << "told on standard error: " << err;
     }
-    if (c.unattended && c.outcome == Outcome::NothingPublished) {
+    if (c.unattended && c.exit_status == 1) {
         EXPECT_NE(err.find("Nothing was changed."), std::string::npos) << err;
     }
     EXPECT_EQ(view_.drawn, state());

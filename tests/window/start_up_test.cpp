@@ -153,7 +153,7 @@ TEST_P(NothingToRunTest, AnUnattendedStartEndsWithStatusOneAndSaysWhy) {
     model.timer_ticked();
     const std::string reason = "'" + folder + "' " + GetParam().reason;
 
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), reason + "\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), reason + "\nNothing was changed.\n");
     EXPECT_EQ(model.exit_status(), 1);
     EXPECT_EQ(view_.closes, 1);
     EXPECT_TRUE(view_.messages.empty());
