@@ -36,9 +36,9 @@ void MainWindowModel::restore_asked() {
     if (const std::optional<TargetSelection> chosen = restore_window.chosen()) restore(*chosen);
 }
 
-// The work folder is taken before anything is shown: while another update holds it, a box
-// and the progress list's last line say so and nothing else changes. A product whose kept database went
-// meanwhile is reported in its line like any product that could not be restored.
+// The work folder is taken before anything is shown: while another update holds it, a box and
+// the progress list's last line say so and nothing else changes. A product whose kept database
+// went meanwhile is reported in its line like any product that could not be restored.
 void MainWindowModel::restore(const TargetSelection& chosen) {
     try {
         const UpdateLock one_update_at_a_time(work_folder_);
