@@ -13,9 +13,6 @@ namespace quill {
 inline constexpr char kPathSeparator =
     static_cast<char>(std::filesystem::path::preferred_separator);
 
-// The value of an environment variable; empty when it is not set or empty.
-std::string get_env_var(const std::string& name);
-
 // The folder below which the products keep their data: the folder of an
 // ApplicationDataOverride while one lives, otherwise APPDATA when it is set,
 // otherwise the system's own (default_data_folder: the XDG data home on POSIX

@@ -4,9 +4,9 @@
 #include "app/work_folder.h"
 #include "database/backup.h"
 #include "database/connection.h"
-#include "database/query.h"
-#include "run/file_replace.h"
-#include "run/target_databases.h"
+#include "database/command.h"
+#include "publish/file_replace.h"
+#include "publish/target_databases.h"
 #include "support/arguments.h"
 #include "support/stopwatch.h"
 
@@ -41,7 +41,7 @@ void install_target(const Scene& scene) {
 void publish(const Scene& scene) {
     TargetSelection first{};
     first[0] = true;
-    const PublishResult result = publish_work_database(first, scene.work_folder).front();
+    const TargetOutcome result = publish_work_database(first, scene.work_folder).front();
     if (!result.written) throw std::runtime_error("publishing failed: " + result.reason);
 }
 
@@ -67,7 +67,7 @@ void seed_by_vacuum_into(const Scene& scene) {
     Connection from;
     from.open(scene.target);
     const std::string sql = "VACUUM INTO '" + copy + "'";
-    Query(sql).execute(from);
+    Command(sql).execute(from);
 }
 
 } // namespace

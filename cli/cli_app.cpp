@@ -2,8 +2,8 @@
 #include "cli/cli_app.h"
 
 #include "run/closing_line.h"
-#include "run/target_databases.h"
-#include "run/target_faults.h"
+#include "publish/target_databases.h"
+#include "publish/target_faults.h"
 #include "run/update_run.h"
 #include "app/environment.h"
 #include "app/work_folder.h"

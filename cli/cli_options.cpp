@@ -5,7 +5,7 @@
 #include "app/environment.h"
 #include "app/file_system.h"
 #include "run/restore_run.h"
-#include "run/target_databases.h"
+#include "publish/target_databases.h"
 #include "convert/source_files.h"
 
 #include <algorithm>

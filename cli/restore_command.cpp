@@ -57,8 +57,8 @@ int restore(const Options& options, const std::string& work_folder, std::ostream
     if (count_selected(chosen) == 0) throw Error(std::string(kNothingToRestore));
     note_skipped(options, chosen, err);
     LinesOut lines(out);
-    std::vector<PublishResult> failures;
-    for (PublishResult& result :
+    std::vector<TargetOutcome> failures;
+    for (TargetOutcome& result :
          restore_previous_databases(chosen, work_folder, one_update_at_a_time, lines))
         if (!result.written) failures.push_back(std::move(result));
     tell_not_updated(failures, count_selected(chosen), Replacing::Restore,

@@ -5,15 +5,15 @@
 #include "convert/airport_rows.h"
 #include "convert/airport_values.h"
 #include "app/error.h"
-#include "convert/field_list.h"
+#include "text/field_list.h"
 #include "convert/field_words.h"
-#include "convert/intermediate_file.h"
-#include "convert/line_reader.h"
-#include "convert/number_text.h"
+#include "text/intermediate_file.h"
+#include "text/line_reader.h"
+#include "text/number_text.h"
 #include "convert/shape_counter.h"
 #include "convert/source_files.h"
-#include "convert/text.h"
-#include "convert/text_encoding.h"
+#include "text/text.h"
+#include "text/text_encoding.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // How airport names, frequencies and runway midpoints are worked out.
 #include "convert/airport_values.h"
 
-#include "convert/text.h"
+#include "text/text.h"
 
 #include <cmath>
 

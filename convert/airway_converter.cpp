@@ -1,7 +1,7 @@
 // How each airway segment of earth_awy.dat becomes two records in the file of its level.
 #include "convert/airway_converter.h"
 
-#include "convert/intermediate_file.h"
+#include "text/intermediate_file.h"
 #include "convert/shape_counter.h"
 #include "convert/source_files.h"
 #include "convert/source_loop.h"

@@ -3,7 +3,7 @@
 #include "convert/data_cycle.h"
 
 #include "app/error.h"
-#include "convert/line_reader.h"
+#include "text/line_reader.h"
 
 #include <string_view>
 

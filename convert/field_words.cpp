@@ -1,7 +1,7 @@
 // How the words of a name are joined from their fields.
 #include "convert/field_words.h"
 
-#include "convert/text.h"
+#include "text/text.h"
 
 namespace quill {
 

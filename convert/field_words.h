@@ -1,7 +1,7 @@
 // Builds the names of airports, frequencies and navaids from the fields of their words.
 #pragma once
 
-#include "convert/field_list.h"
+#include "text/field_list.h"
 
 #include <string>
 

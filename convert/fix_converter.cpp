@@ -1,7 +1,7 @@
 // How each fix line of earth_fix.dat becomes one record of earth_fix.csv.
 #include "convert/fix_converter.h"
 
-#include "convert/intermediate_file.h"
+#include "text/intermediate_file.h"
 #include "convert/shape_counter.h"
 #include "convert/source_files.h"
 #include "convert/source_loop.h"

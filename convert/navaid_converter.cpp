@@ -2,16 +2,16 @@
 // header.
 #include "convert/navaid_converter.h"
 
-#include "convert/field_list.h"
+#include "text/field_list.h"
 #include "convert/field_words.h"
-#include "convert/intermediate_file.h"
-#include "convert/line_reader.h"
+#include "text/intermediate_file.h"
+#include "text/line_reader.h"
 #include "convert/navaid_rows.h"
 #include "convert/navaid_values.h"
 #include "convert/shape_counter.h"
 #include "convert/source_files.h"
 #include "convert/source_loop.h"
-#include "convert/text.h"
+#include "text/text.h"
 
 #include <array>
 #include <memory>

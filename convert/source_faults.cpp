@@ -7,11 +7,11 @@
 #include "convert/airway_converter.h"
 #include "convert/end_line.h"
 #include "convert/fix_converter.h"
-#include "convert/intermediate_file.h"
+#include "text/intermediate_file.h"
 #include "convert/navaid_converter.h"
 #include "convert/source_files.h"
-#include "convert/text.h"
-#include "convert/text_encoding.h"
+#include "text/text.h"
+#include "text/text_encoding.h"
 
 #include <array>
 #include <optional>

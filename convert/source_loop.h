@@ -2,9 +2,9 @@
 #pragma once
 
 #include "app/error.h"
-#include "convert/field_list.h"
-#include "convert/line_reader.h"
-#include "convert/text.h"
+#include "text/field_list.h"
+#include "text/line_reader.h"
+#include "text/text.h"
 
 #include <string_view>
 

@@ -2,7 +2,7 @@
 #include "database/clean_hold.h"
 
 #include "app/file_system.h"
-#include "database/query.h"
+#include "database/command.h"
 #include "database/sqlite_error.h"
 #include "database/statement.h"
 
@@ -14,10 +14,10 @@ namespace {
 // holding its database does not stall the run.
 constexpr int kBusyTimeoutMilliseconds = 3000;
 
-constexpr Query kBeginExclusive{"BEGIN EXCLUSIVE"};
-constexpr Query kRollback{"ROLLBACK"};
+constexpr Command kBeginExclusive{"BEGIN EXCLUSIVE"};
+constexpr Command kRollback{"ROLLBACK"};
 // A read makes SQLite roll back a hot journal before anything else.
-constexpr Query kRead{"SELECT count(*) FROM sqlite_master"};
+constexpr Command kRead{"SELECT count(*) FROM sqlite_master"};
 
 // The journal mode a statement leaves the database in.
 std::string set_rollback_journal(const Connection& connection) {

@@ -2,8 +2,8 @@
 #include "load/airway_block.h"
 
 #include "app/error.h"
-#include "convert/number_text.h"
-#include "convert/text_encoding.h"
+#include "text/number_text.h"
+#include "text/text_encoding.h"
 #include "load/airway_lookups.h"
 #include "load/load_blocks.h"
 #include "load/row_batch.h"

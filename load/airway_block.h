@@ -1,7 +1,7 @@
 // Loads the airway intermediate files into NavAirway, placing each point at its fix.
 #pragma once
 
-#include "convert/field_list.h"
+#include "text/field_list.h"
 #include "load/block_reader.h"
 #include "load/fix_index.h"
 

@@ -1,7 +1,7 @@
 // The reading half of loading a block: lines of an intermediate file into batches of rows.
 #pragma once
 
-#include "convert/line_reader.h"
+#include "text/line_reader.h"
 
 #include <functional>
 #include <memory>

@@ -2,7 +2,7 @@
 #include "load/fix_index.h"
 
 #include "app/error.h"
-#include "convert/number_text.h"
+#include "text/number_text.h"
 #include "database/statement.h"
 #include "database/table.h"
 

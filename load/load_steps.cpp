@@ -16,8 +16,8 @@ namespace quill {
 
 namespace {
 
-constexpr Query kBegin{"BEGIN"};
-constexpr Query kCommit{"COMMIT"};
+constexpr Command kBegin{"BEGIN"};
+constexpr Command kCommit{"COMMIT"};
 
 // Runs a block if its file exists. The airway lookups are read when the
 // first airway file needs them, and handed to the feed.

@@ -1,7 +1,7 @@
 // How the inserts are written and prepared, and how a refused row is found within its group.
 #include "load/row_appender.h"
 
-#include "convert/text_encoding.h"
+#include "text/text_encoding.h"
 #include "database/connection.h"
 #include "database/table.h"
 

@@ -1,7 +1,7 @@
 // Loads every intermediate file but the airways': one row for each line.
 #pragma once
 
-#include "convert/field_list.h"
+#include "text/field_list.h"
 #include "load/block_reader.h"
 
 namespace quill {

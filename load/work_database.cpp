@@ -75,7 +75,7 @@ WorkDatabase::WorkDatabase() : tables_(make_tables(std::make_index_sequence<kWor
 void WorkDatabase::prepare_to_load(const Connection& connection) {
     for (const char* setting :
          {"PRAGMA journal_mode = OFF", "PRAGMA synchronous = OFF", "PRAGMA cache_size = -8192"})
-        Query(setting).execute(connection);
+        Command(setting).execute(connection);
 }
 
 void WorkDatabase::clear(Category category) {

@@ -3,7 +3,7 @@
 
 #include "app/categories.h"
 #include "database/connection.h"
-#include "database/query.h"
+#include "database/command.h"
 #include "database/table.h"
 
 #include <array>

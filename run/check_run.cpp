@@ -42,7 +42,7 @@ CheckedProduct check_product(std::size_t row, const CheckReport& report, const s
     CheckedProduct product;
     product.row = row;
     const auto& failures = report.outcome.failures;
-    const auto failed = std::ranges::find(failures, row, &PublishResult::row);
+    const auto failed = std::ranges::find(failures, row, &TargetOutcome::row);
     if (failed != failures.end()) {
         product.failure = failed->reason;
         return product;

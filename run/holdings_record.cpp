@@ -4,7 +4,7 @@
 
 #include "app/error.h"
 #include "app/file_system.h"
-#include "database/query.h"
+#include "database/command.h"
 #include "database/statement.h"
 
 #include <algorithm>
@@ -16,14 +16,14 @@ namespace {
 constexpr const char* kCurrent = "current";
 constexpr const char* kPrevious = "previous";
 
-constexpr Query kCreate{
+constexpr Command kCreate{
     "CREATE TABLE IF NOT EXISTS Holding ("
     " TargetKey TEXT NOT NULL, Generation TEXT NOT NULL,"
     " Airports TEXT NOT NULL, NavAids TEXT NOT NULL, Waypoints TEXT NOT NULL, Airways TEXT NOT NULL,"
     " Updated TEXT NOT NULL, Categories TEXT NOT NULL, FileSize INTEGER NOT NULL, FileTime INTEGER NOT NULL,"
     " PRIMARY KEY (TargetKey, Generation))"};
-constexpr Query kBegin{"BEGIN IMMEDIATE"};
-constexpr Query kCommit{"COMMIT"};
+constexpr Command kBegin{"BEGIN IMMEDIATE"};
+constexpr Command kCommit{"COMMIT"};
 
 std::string now(const Connection& connection) {
     Statement query(connection, "SELECT datetime('now', 'localtime')");

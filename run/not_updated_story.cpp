@@ -2,7 +2,7 @@
 #include "run/not_updated_story.h"
 
 #include "app/counted_text.h"
-#include "run/target_faults.h"
+#include "publish/target_faults.h"
 
 #include <cctype>
 #include <ostream>
@@ -22,10 +22,10 @@ std::string_view verb(Replacing replacing) {
 
 } // namespace
 
-std::vector<std::string> not_updated_lines(const std::vector<PublishResult>& not_updated,
+std::vector<std::string> not_updated_lines(const std::vector<TargetOutcome>& not_updated,
                                            Replacing replacing, const RunAgain& again) {
     std::vector<std::string> lines;
-    for (const PublishResult& result : not_updated) {
+    for (const TargetOutcome& result : not_updated) {
         const TargetRow& target = TargetTable[result.row];
         const std::string path = target_path(target);
         lines.push_back("Could not " + std::string(verb(replacing)) + " " +
@@ -46,7 +46,7 @@ std::string not_updated_count(std::size_t not_updated, std::size_t selected, Rep
     return count;
 }
 
-void tell_not_updated(const std::vector<PublishResult>& not_updated, std::size_t selected,
+void tell_not_updated(const std::vector<TargetOutcome>& not_updated, std::size_t selected,
                       Replacing replacing, const RunAgain& again, std::ostream& out) {
     if (not_updated.empty()) return;
     for (const std::string& line : not_updated_lines(not_updated, replacing, again))

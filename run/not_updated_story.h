@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/target_table.h"
-#include "run/target_databases.h"
+#include "publish/target_databases.h"
 
 #include <cstddef>
 #include <functional>
@@ -22,7 +22,7 @@ using RunAgain = std::function<std::string(const TargetRow& target)>;
 // Each product database not updated (or restored): "Could not update
 // <caption>: <reason>", then, indented, its file where the reason does not
 // name it and what to do, ending with how to run again for it alone.
-std::vector<std::string> not_updated_lines(const std::vector<PublishResult>& not_updated,
+std::vector<std::string> not_updated_lines(const std::vector<TargetOutcome>& not_updated,
                                            Replacing replacing, const RunAgain& again);
 
 // "1 of 8 product databases could not be updated.", with " Nothing was
@@ -31,7 +31,7 @@ std::string not_updated_count(std::size_t not_updated, std::size_t selected, Rep
 
 // The lines, then the count, each on a line of `out`; nothing when every
 // selected one was updated.
-void tell_not_updated(const std::vector<PublishResult>& not_updated, std::size_t selected,
+void tell_not_updated(const std::vector<TargetOutcome>& not_updated, std::size_t selected,
                       Replacing replacing, const RunAgain& again, std::ostream& out);
 
 } // namespace quill

@@ -5,8 +5,8 @@
 #include "app/error.h"
 #include "app/file_system.h"
 #include "run/holdings_record.h"
-#include "run/previous_database.h"
-#include "run/target_faults.h"
+#include "publish/previous_database.h"
+#include "publish/target_faults.h"
 
 namespace quill {
 
@@ -27,13 +27,13 @@ void record_restored(const std::string& work_folder, std::size_t row) {
 
 } // namespace
 
-std::string restore_line(const PublishResult& result) {
+std::string restore_line(const TargetOutcome& result) {
     const std::string caption(TargetTable[result.row].caption);
     if (result.written) return "Restored " + caption;
     return "Could not restore " + caption + ": " + result.reason;
 }
 
-std::vector<PublishResult> restore_previous_databases(const TargetSelection& selected,
+std::vector<TargetOutcome> restore_previous_databases(const TargetSelection& selected,
                                                       const std::string& work_folder,
                                                       const UpdateLock&, RestoreHost& host) {
     const auto previous_of = [&](std::size_t row) {
@@ -44,7 +44,7 @@ std::vector<PublishResult> restore_previous_databases(const TargetSelection& sel
         return previous;
     };
     return replace_selected_targets(selected, work_folder, previous_of,
-                                    [&](const PublishResult& result) {
+                                    [&](const TargetOutcome& result) {
                                         if (result.written)
                                             record_restored(work_folder, result.row);
                                         host.progress(restore_line(result));

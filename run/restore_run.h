@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/target_table.h"
-#include "run/target_databases.h"
+#include "publish/target_databases.h"
 #include "run/update_lock.h"
 
 #include <string>
@@ -24,7 +24,7 @@ public:
 };
 
 // "Restored <caption>", or "Could not restore <caption>: <reason>".
-std::string restore_line(const PublishResult& result);
+std::string restore_line(const TargetOutcome& result);
 
 // Whether a target's previous database is kept in the work folder.
 bool has_previous_database(const std::string& work_folder, std::size_t row);
@@ -37,7 +37,7 @@ bool has_previous_database(const std::string& work_folder, std::size_t row);
 // database file is gone is not installed, and is not restored. The host
 // hears each target's line as soon as it is done. One result per selected
 // target.
-std::vector<PublishResult> restore_previous_databases(const TargetSelection& selected,
+std::vector<TargetOutcome> restore_previous_databases(const TargetSelection& selected,
                                                       const std::string& work_folder,
                                                       const UpdateLock& held, RestoreHost& host);
 

@@ -1,9 +1,9 @@
 // The update run: its steps in order, and the threads that share them.
 #include "run/update_run.h"
 
-#include "run/copies_ahead.h"
+#include "publish/copies_ahead.h"
 #include "run/holdings_record.h"
-#include "run/target_databases.h"
+#include "publish/target_databases.h"
 #include "app/error.h"
 #include "app/platform.h"
 #include "app/work_folder.h"
@@ -45,7 +45,7 @@ std::size_t RunHost::convert(Category category, const std::string& work_folder) 
                     [this](const std::string& message) { airport_line_error(message); });
 }
 
-std::string publish_failure_line(const PublishResult& result) {
+std::string publish_failure_line(const TargetOutcome& result) {
     return "Could not update " + std::string(TargetTable[result.row].caption) + ": " +
            result.reason;
 }
@@ -137,9 +137,9 @@ void loading_starts(RunHost& host) {
 // On the thread that writes the work database: seeds it from the first
 // selected target that can be read as a product database, then loads it.
 // Gives the targets passed over on the way.
-std::vector<PublishResult> seed_and_load(const LoadRequest& request, const TargetSelection& targets,
+std::vector<TargetOutcome> seed_and_load(const LoadRequest& request, const TargetSelection& targets,
                                          LoadFeed& feed) {
-    std::vector<PublishResult> passed_over;
+    std::vector<TargetOutcome> passed_over;
     LoadRequest seeded = request;
     seeded.seed = [&] { passed_over = seed_work_database(targets, request.work_folder); };
     load_work_database(seeded, feed);
@@ -148,7 +148,7 @@ std::vector<PublishResult> seed_and_load(const LoadRequest& request, const Targe
 
 // Converts the selected categories and makes the work database from their
 // files. Gives the targets passed over when seeding.
-std::vector<PublishResult> make_work_database(RunHost& host, const RunOptions& options,
+std::vector<TargetOutcome> make_work_database(RunHost& host, const RunOptions& options,
                                               const CategorySelection& selected,
                                               const TargetSelection& targets, RunOutcome& outcome) {
     LoadRequest request;
@@ -157,7 +157,7 @@ std::vector<PublishResult> make_work_database(RunHost& host, const RunOptions& o
     request.progress = [&](const std::string& line) { host.progress(line); };
     request.keep_intermediate = options.keep_intermediate;
     std::optional<Error> not_x_plane;
-    const auto refuse_not_x_plane = [&](std::vector<PublishResult> passed_over) {
+    const auto refuse_not_x_plane = [&](std::vector<TargetOutcome> passed_over) {
         if (not_x_plane) throw *not_x_plane;
         return passed_over;
     };
@@ -170,7 +170,7 @@ std::vector<PublishResult> make_work_database(RunHost& host, const RunOptions& o
     // A second thread seeds the work database and loads each block once its
     // files are complete, while this one converts; then this one relays the
     // load's lines to the host and reads rows ahead for it.
-    DatabaseThread<std::vector<PublishResult>> database_thread(
+    DatabaseThread<std::vector<TargetOutcome>> database_thread(
         request, [targets](const LoadRequest& on_thread, LoadFeed& feed) {
             return seed_and_load(on_thread, targets, feed);
         });
@@ -182,7 +182,7 @@ std::vector<PublishResult> make_work_database(RunHost& host, const RunOptions& o
 
 // The record is a help for the user, not part of the update: a failure to
 // write it is told and changes nothing published.
-void record_published(RunHost& host, const std::string& work_folder, const PublishResult& result,
+void record_published(RunHost& host, const std::string& work_folder, const TargetOutcome& result,
                       const SelectedCycles& cycles) {
     try {
         HoldingsRecord(work_folder)
@@ -194,15 +194,15 @@ void record_published(RunHost& host, const std::string& work_folder, const Publi
 
 // Each target is recorded as soon as it is replaced, so that a run stopped
 // part way leaves the record true to the files. Gives the targets not updated.
-std::vector<PublishResult> publish(RunHost& host, const std::string& work_folder,
+std::vector<TargetOutcome> publish(RunHost& host, const std::string& work_folder,
                                    const TargetSelection& targets, const SelectedCycles& cycles,
                                    CopiesAhead* ahead) {
-    const auto target_done = [&](const PublishResult& result) {
+    const auto target_done = [&](const TargetOutcome& result) {
         if (result.written) record_published(host, work_folder, result, cycles);
         else host.progress(publish_failure_line(result));
     };
-    std::vector<PublishResult> failures;
-    for (const PublishResult& result :
+    std::vector<TargetOutcome> failures;
+    for (const TargetOutcome& result :
          publish_work_database(targets, work_folder, target_done, ahead))
         if (!result.written) failures.push_back(result);
     return failures;
@@ -226,14 +226,14 @@ RunOutcome run_update(RunHost& host, const RunOptions& options) {
     outcome.categories_ran = std::ranges::find(selected, true) != selected.end();
     if (!outcome.categories_ran) return outcome;
 
-    std::vector<PublishResult> passed_over;
+    std::vector<TargetOutcome> passed_over;
     try {
         passed_over = make_work_database(host, options, selected, targets, outcome);
     } catch (const NoReadableTarget& none) {
         // Every selected target is told as it would be were it not the first.
         outcome.failures = none.passed_over;
         if (options.publish)
-            for (const PublishResult& result : outcome.failures)
+            for (const TargetOutcome& result : outcome.failures)
                 host.progress(publish_failure_line(result));
         return outcome;
     } catch (Error& error) {
@@ -242,7 +242,7 @@ RunOutcome run_update(RunHost& host, const RunOptions& options) {
         throw;
     }
     TargetSelection receivers = targets;
-    for (const PublishResult& result : passed_over) receivers[result.row] = false;
+    for (const TargetOutcome& result : passed_over) receivers[result.row] = false;
     outcome.seed = first_selected(receivers);
     // With a second thread, a copy thread makes the copies that replace the
     // targets while this one checks the work database and publishes.
@@ -255,11 +255,11 @@ RunOutcome run_update(RunHost& host, const RunOptions& options) {
     // line comes before those of the targets published.
     outcome.failures = std::move(passed_over);
     if (!options.publish) {
-        for (PublishResult& result : try_targets(receivers)) outcome.failures.push_back(std::move(result));
+        for (TargetOutcome& result : try_targets(receivers)) outcome.failures.push_back(std::move(result));
         return outcome;
     }
-    for (const PublishResult& result : outcome.failures) host.progress(publish_failure_line(result));
-    for (PublishResult& result :
+    for (const TargetOutcome& result : outcome.failures) host.progress(publish_failure_line(result));
+    for (TargetOutcome& result :
          publish(host, work_folder, receivers, outcome.sources.cycles,
                  copy_thread ? &*copy_thread : nullptr))
         outcome.failures.push_back(std::move(result));

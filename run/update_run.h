@@ -4,7 +4,7 @@
 
 #include "app/categories.h"
 #include "app/target_table.h"
-#include "run/target_databases.h"
+#include "publish/target_databases.h"
 #include "run/source_findings.h"
 #include "run/update_lock.h"
 
@@ -83,7 +83,7 @@ struct RunOutcome {
     std::optional<std::size_t> seed;
     // One entry per selected target database that could not be updated (or,
     // in a check, could not be read), in table order.
-    std::vector<PublishResult> failures;
+    std::vector<TargetOutcome> failures;
 };
 
 // The update: examines the selected source files (warnings through the
@@ -105,6 +105,6 @@ struct RunOutcome {
 RunOutcome run_update(RunHost& host, const RunOptions& options);
 
 // "Could not update <caption>: <reason>"
-std::string publish_failure_line(const PublishResult& result);
+std::string publish_failure_line(const TargetOutcome& result);
 
 } // namespace quill

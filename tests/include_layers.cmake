@@ -5,9 +5,9 @@
 # cmake -DROOT=<source folder> -P tests/include_layers.cmake
 cmake_minimum_required(VERSION 3.25)
 
-# From the top: the front ends, the window model, the run, the load, the SQLite wrappers and
-# airway geometry, the converters, the application's ground floor.
-set(layers "qt,win32,cli" "window" "run" "load" "database,geometry" "convert" "app")
+# From the top: the front ends, the window model, the runs, publishing, the load and the
+# converters, the SQLite wrappers and airway geometry, the text toolkit, the ground floor.
+set(layers "qt,win32,cli" "window" "run" "publish" "load,convert" "database,geometry" "text" "app")
 
 set(rank 0)
 set(folders "")

@@ -11,7 +11,7 @@
 #include "window/window_view.h"
 
 namespace quill {
-struct PublishResult;
+struct TargetOutcome;
 }
 
 // Which categories a folder text offers and how their boxes are set, which
@@ -99,7 +99,7 @@ private:
     void report_airport_line(const std::string& message);
     void warn(const std::string& line);
     bool go_on_without_end_line(const std::string& path);
-    void finish(const std::vector<PublishResult>& not_updated, std::size_t targets);
+    void finish(const std::vector<TargetOutcome>& not_updated, std::size_t targets);
     void fail(const std::string& message);
 
     class RestoreLines;

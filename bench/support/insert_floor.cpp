@@ -4,7 +4,7 @@
 
 #include "load/block_inserter.h"
 #include "database/connection.h"
-#include "database/query.h"
+#include "database/command.h"
 #include "database/statement.h"
 #include "database/table.h"
 #include "load/work_database.h"
@@ -87,9 +87,9 @@ void insert_floor(const std::string& database, const std::vector<TableRows>& tab
     connection.open(database);
     // The loader's own connection settings.
     WorkDatabase::prepare_to_load(connection);
-    Query("BEGIN").execute(connection);
+    Command("BEGIN").execute(connection);
     for (const TableRows& rows : tables) insert_table(connection, rows);
-    Query("COMMIT").execute(connection);
+    Command("COMMIT").execute(connection);
 }
 
 } // namespace quill::bench

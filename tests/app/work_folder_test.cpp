@@ -22,14 +22,14 @@ using test::ScopedVariable;
 TEST(GetEnvVarTest, GivesEmptyTextForUnsetAndEmpty) {
     {
         ScopedVariable unset("QUILL_TEST_VARIABLE", std::nullopt);
-        EXPECT_EQ(get_env_var("QUILL_TEST_VARIABLE"), "");
+        EXPECT_EQ(environment_variable("QUILL_TEST_VARIABLE"), "");
     }
     {
         ScopedVariable empty("QUILL_TEST_VARIABLE", "");
-        EXPECT_EQ(get_env_var("QUILL_TEST_VARIABLE"), "");
+        EXPECT_EQ(environment_variable("QUILL_TEST_VARIABLE"), "");
     }
     ScopedVariable set("QUILL_TEST_VARIABLE", "C:\\Users\\pilot");
-    EXPECT_EQ(get_env_var("QUILL_TEST_VARIABLE"), "C:\\Users\\pilot");
+    EXPECT_EQ(environment_variable("QUILL_TEST_VARIABLE"), "C:\\Users\\pilot");
 }
 
 TEST(ApplicationDataFolderTest, IsAppDataWhenItIsSet) {

@@ -1,9 +1,9 @@
 // Tests of the headless tool against broken source files and products that cannot take an
 // update.
 #include "cli_fixture.h"
-#include "convert/text_encoding.h"
+#include "text/text_encoding.h"
 #include "convert/source_files.h"
-#include "run/previous_database.h"
+#include "publish/previous_database.h"
 #include "support/cycle_folder.h"
 #include "support/random_bytes.h"
 #include "support/sql_rows.h"

@@ -2,7 +2,7 @@
 // would.
 #include "cli_fixture.h"
 #include "run/holdings_record.h"
-#include "run/previous_database.h"
+#include "publish/previous_database.h"
 #include "support/cycle_folder.h"
 #include "support/product_states.h"
 #include "support/temp_dir.h"

@@ -1,6 +1,6 @@
 // Tests of --restore and --list, and of the record of what each product holds.
 #include "cli_fixture.h"
-#include "run/previous_database.h"
+#include "publish/previous_database.h"
 #include "run/update_lock.h"
 #include "support/cycle_folder.h"
 #include "support/product_states.h"

@@ -2,7 +2,7 @@
 // intermediate record came from, and what is wrong with the file as a whole.
 #include "app/file_system.h"
 #include "conversion_folders.h"
-#include "convert/intermediate_file.h"
+#include "text/intermediate_file.h"
 #include "convert/source_faults.h"
 #include "support/random_bytes.h"
 

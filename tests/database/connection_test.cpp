@@ -1,6 +1,6 @@
 // Tests of connections and fixed queries, and of SQLite's refusals read as the program's texts.
 #include "database/connection.h"
-#include "database/query.h"
+#include "database/command.h"
 #include "database/statement.h"
 #include "support/product_database_fixture.h"
 #include "support/product_states.h"
@@ -20,14 +20,14 @@ TEST(Connection, MissingFileFailsWithSqliteMessage) {
 using ConnectionTest = ProductDatabaseTest;
 
 TEST_F(ConnectionTest, ClosingReleasesTheFile) {
-    Query("BEGIN EXCLUSIVE").execute(connection);
+    Command("BEGIN EXCLUSIVE").execute(connection);
     connection.close();
     EXPECT_FALSE(connection.is_open());
     EXPECT_NO_THROW(sql_exec(path, "DELETE FROM NavWPT"));
 }
 
 TEST_F(ConnectionTest, QueryRunsItsFixedText) {
-    Query("PRAGMA journal_mode = OFF;").execute(connection);
+    Command("PRAGMA journal_mode = OFF;").execute(connection);
     Statement mode(connection, "PRAGMA journal_mode");
     ASSERT_TRUE(mode.step());
     EXPECT_EQ(mode.column_text(0), "off");
@@ -35,7 +35,7 @@ TEST_F(ConnectionTest, QueryRunsItsFixedText) {
 
 TEST_F(ConnectionTest, QueryOnAMissingTableFailsWithSqliteMessage) {
     sql_exec(path, "DROP TABLE NavLTP");
-    EXPECT_EQ(error_message([&] { Query("Delete from NavLTP").execute(connection); }),
+    EXPECT_EQ(error_message([&] { Command("Delete from NavLTP").execute(connection); }),
               "no such table: NavLTP");
 }
 

@@ -1,7 +1,7 @@
 // Tests of the row appender: groups store what single rows would, refusals are placed, and texts
 // take their column's type.
 #include "load/row_appender.h"
-#include "database/query.h"
+#include "database/command.h"
 #include "database/table.h"
 #include "support/product_database_fixture.h"
 
@@ -74,7 +74,7 @@ TEST_F(RowAppenderTest, AGroupStoresItsRowsAsPostingEachAloneWould) {
         other.open(alone);
         Table other_table("NavVOR");
         other_table.open(other);
-        Query("BEGIN").execute(other);
+        Command("BEGIN").execute(other);
         RowAppender appender(other_table, kVorColumns);
         for (int row = 0; row < 33; ++row) {
             const std::string name = "V" + std::to_string(row);
@@ -82,15 +82,15 @@ TEST_F(RowAppenderTest, AGroupStoresItsRowsAsPostingEachAloneWould) {
             appender.set_number(1, row);
             appender.post();
         }
-        Query("COMMIT").execute(other);
+        Command("COMMIT").execute(other);
     }
     {
-        Query("BEGIN").execute(connection);
+        Command("BEGIN").execute(connection);
         RowAppender appender(table, kVorColumns);
         EXPECT_EQ(appender.group_size(), 1u);
         post_rows(appender, 33);
         EXPECT_EQ(appender.group_size(), 32u);
-        Query("COMMIT").execute(connection);
+        Command("COMMIT").execute(connection);
     }
     connection.close();
     EXPECT_TRUE(read_file(path) == read_file(alone));
@@ -99,8 +99,8 @@ TEST_F(RowAppenderTest, AGroupStoresItsRowsAsPostingEachAloneWould) {
 // In a transaction with no journal, as a load writes, the rows before it stay in.
 TEST_F(RowAppenderTest, ARefusedRowIsToldByItsPlaceAfterTheRowsBeforeIt) {
     sql_exec(path, "CREATE UNIQUE INDEX NavVOR_Latitude ON NavVOR (Latitude)");
-    Query("PRAGMA journal_mode = OFF").execute(connection);
-    Query("BEGIN").execute(connection);
+    Command("PRAGMA journal_mode = OFF").execute(connection);
+    Command("BEGIN").execute(connection);
     RowAppender appender(table, kVorColumns);
     post_rows(appender, 1);
     for (std::size_t place = 0; place < appender.group_size(); ++place) {

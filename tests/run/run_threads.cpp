@@ -3,7 +3,7 @@
 
 #include "app/error.h"
 #include "app/work_folder.h"
-#include "run/target_databases.h"
+#include "publish/target_databases.h"
 #include "support/scoped_variable.h"
 
 #include <gtest/gtest.h>

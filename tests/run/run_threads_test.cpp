@@ -1,6 +1,6 @@
 // A run on several threads calls its host, fails and leaves its files as the
 // run on one thread does, wherever the threads meet.
-#include "allocation_hook.h"
+#include "support/allocation_hook.h"
 #include "run_threads.h"
 
 #include "app/platform.h"
@@ -57,7 +57,7 @@ private:
 };
 
 // What a copy of a database file allocates once, for its buffer
-// (run/file_replace.cpp).
+// (publish/file_replace.cpp).
 constexpr std::size_t kCopyBuffer = 1 << 16;
 
 // A product that the load cannot fill: it fails at its first block.

@@ -9,7 +9,7 @@
 #include "app/target_table.h"
 #include "app/work_folder.h"
 #include "run/holdings_record.h"
-#include "run/previous_database.h"
+#include "publish/previous_database.h"
 #include "run/restore_run.h"
 #include "run/update_run.h"
 #include "support/cycle_folder.h"
@@ -137,7 +137,7 @@ TEST_F(RecordTest, ARestoreKilledAtItsSecondTargetLeavesTheRecordTrue) {
     const auto killed_here = expect_at_second_target("2601", "2606", "2606");
     const UpdateLock held(work_folder_);
     LinesHeard lines;
-    const std::vector<PublishResult> restored =
+    const std::vector<TargetOutcome> restored =
         restore_previous_databases(kBoth, work_folder_, held, lines);
     EXPECT_EQ(looked_, 1);
     ASSERT_EQ(restored.size(), 2u);

@@ -10,7 +10,7 @@
 #include "app/wide_text.h"
 #include "app/work_folder.h"
 #include "run/holdings_record.h"
-#include "run/previous_database.h"
+#include "publish/previous_database.h"
 #include "support/scoped_variable.h"
 #include "support/sql_rows.h"
 #include "window_driver.h"

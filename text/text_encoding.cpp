@@ -1,5 +1,5 @@
 // How bytes are taken as UTF-8 where they are valid, and as Windows-1252 otherwise.
-#include "convert/text_encoding.h"
+#include "text/text_encoding.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // How the staged copy is written, flushed, renamed into place or cleared away.
-#include "run/file_replace.h"
+#include "publish/file_replace.h"
 
 #include <memory>
 #include <utility>

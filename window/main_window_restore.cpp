@@ -49,11 +49,11 @@ void MainWindowModel::restore(const TargetSelection& chosen) {
         state_.busy = true;
         draw();
         RestoreLines lines(*this);
-        const std::vector<PublishResult> results =
+        const std::vector<TargetOutcome> results =
             restore_previous_databases(chosen, work_folder_, one_update_at_a_time, lines);
-        std::vector<PublishResult> failures;
+        std::vector<TargetOutcome> failures;
         std::ranges::copy_if(results, std::back_inserter(failures),
-                             [](const PublishResult& result) { return !result.written; });
+                             [](const TargetOutcome& result) { return !result.written; });
         state_.busy = false;
         holdings_changed();
         if (failures.empty()) {

@@ -1,7 +1,7 @@
 // How number texts are checked, read to the nearest double and written back in general format.
-#include "convert/number_text.h"
+#include "text/number_text.h"
 
-#include "convert/text_encoding.h"
+#include "text/text_encoding.h"
 
 #include <algorithm>
 #include <charconv>

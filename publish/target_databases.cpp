@@ -1,6 +1,6 @@
 // How the work database is seeded from the first usable product and written over each selected
 // product in turn.
-#include "run/target_databases.h"
+#include "publish/target_databases.h"
 
 #include <optional>
 
@@ -12,12 +12,12 @@
 #include "database/clean_hold.h"
 #include "database/database_files.h"
 #include "load/product_tables.h"
-#include "database/query.h"
+#include "database/command.h"
 #include "database/sqlite_error.h"
-#include "run/copies_ahead.h"
-#include "run/file_replace.h"
-#include "run/previous_database.h"
-#include "run/target_faults.h"
+#include "publish/copies_ahead.h"
+#include "publish/file_replace.h"
+#include "publish/previous_database.h"
+#include "publish/target_faults.h"
 
 namespace quill {
 
@@ -81,12 +81,12 @@ void recreate_database(const std::string& source, std::size_t row, CopiesAhead* 
 
 } // namespace
 
-PublishResult replace_target(const std::string& source, std::size_t row,
+TargetOutcome replace_target(const std::string& source, std::size_t row,
                              const std::string& work_folder, CopiesAhead* ahead) {
     const std::string target = target_path(TargetTable[row]);
     refuse_folder_in_place(target);
     if (is_marked_read_only(target)) throw Error(kReadOnlyReason);
-    PublishResult result{row, true, false, {}};
+    TargetOutcome result{row, true, false, {}};
     if (!file_exists(target)) {
         recreate_database(source, row, ahead);
         return result;
@@ -109,16 +109,16 @@ void seed_from(const std::string& seed, const std::string& work_folder) {
     Connection to;
     to.open(work_database, Connection::Mode::Create);
     // The work database is scratch until loaded: a crash means seeding anew.
-    Query("PRAGMA synchronous = OFF").execute(to);
+    Command("PRAGMA synchronous = OFF").execute(to);
     copy_database(from, to);
     // A seed in WAL mode gives its mode to the copy; loading wants none.
-    Query("PRAGMA journal_mode = DELETE").execute(to);
+    Command("PRAGMA journal_mode = DELETE").execute(to);
 }
 
 } // namespace
 
-std::vector<PublishResult> seed_work_database(const TargetSelection& selected, const std::string& work_folder) {
-    std::vector<PublishResult> passed_over;
+std::vector<TargetOutcome> seed_work_database(const TargetSelection& selected, const std::string& work_folder) {
+    std::vector<TargetOutcome> passed_over;
     std::optional<Error> first_failure;
     for (std::size_t row = 0; row < kTargetCount; ++row) {
         if (!selected[row]) continue;
@@ -136,14 +136,14 @@ std::vector<PublishResult> seed_work_database(const TargetSelection& selected, c
     throw NoReadableTarget(first_failure->message(), std::move(passed_over));
 }
 
-std::vector<PublishResult>
+std::vector<TargetOutcome>
 replace_selected_targets(const TargetSelection& selected, const std::string& work_folder,
                        const std::function<std::string(std::size_t)>& source_of,
                        const TargetDone& done, CopiesAhead* ahead) {
-    std::vector<PublishResult> results;
+    std::vector<TargetOutcome> results;
     for (std::size_t row = 0; row < kTargetCount; ++row) {
         if (!selected[row]) continue;
-        PublishResult result{row, false, false, {}};
+        TargetOutcome result{row, false, false, {}};
         try {
             result = replace_target(source_of(row), row, work_folder, ahead);
         } catch (const Error& failure) {
@@ -155,8 +155,8 @@ replace_selected_targets(const TargetSelection& selected, const std::string& wor
     return results;
 }
 
-std::vector<PublishResult> try_targets(const TargetSelection& selected) {
-    std::vector<PublishResult> failures;
+std::vector<TargetOutcome> try_targets(const TargetSelection& selected) {
+    std::vector<TargetOutcome> failures;
     for (std::size_t row = 0; row < kTargetCount; ++row) {
         const std::string target = target_path(TargetTable[row]);
         if (!selected[row] || !anything_exists(target)) continue;
@@ -173,7 +173,7 @@ std::vector<PublishResult> try_targets(const TargetSelection& selected) {
     return failures;
 }
 
-std::vector<PublishResult> publish_work_database(const TargetSelection& selected,
+std::vector<TargetOutcome> publish_work_database(const TargetSelection& selected,
                                                const std::string& work_folder,
                                                const TargetDone& done, CopiesAhead* ahead) {
     const std::string work_database = work_database_path(work_folder);

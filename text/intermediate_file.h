@@ -3,7 +3,7 @@
 
 #include "app/error.h"
 #include "app/platform.h"
-#include "convert/record_field.h"
+#include "text/record_field.h"
 
 #include <memory>
 #include <optional>

@@ -1,5 +1,5 @@
 // How intermediate files are named, created with their header, buffered and closed.
-#include "convert/intermediate_file.h"
+#include "text/intermediate_file.h"
 
 #include "app/error.h"
 

@@ -1,7 +1,7 @@
 // Tests of writing intermediate files: names, line ends, upper-casing, buffering and a full disk.
 #include "app/error.h"
-#include "convert/intermediate_file.h"
-#include "convert/text.h"
+#include "text/intermediate_file.h"
+#include "text/text.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

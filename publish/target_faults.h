@@ -2,7 +2,7 @@
 // same words in every front end.
 #pragma once
 
-#include "run/target_databases.h"
+#include "publish/target_databases.h"
 
 #include <string>
 #include <string_view>
@@ -18,7 +18,7 @@ std::string not_installed_reason(const std::string& path);
 // Skelmar Builder", "clear the file's read-only mark"; empty where the program
 // knows nothing to suggest. The front end says how to run again for that
 // product alone.
-std::string what_to_do(const PublishResult& result);
+std::string what_to_do(const TargetOutcome& result);
 
 // Said when a run changed no product database.
 inline constexpr std::string_view kNothingWasChanged = "Nothing was changed.";

@@ -1,8 +1,8 @@
 // How lines are split into fields on blanks or on pipes, quoted fields and NULs included.
-#include "convert/field_list.h"
+#include "text/field_list.h"
 
 #include "app/error.h"
-#include "convert/text.h"
+#include "text/text.h"
 
 namespace quill {
 

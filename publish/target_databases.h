@@ -28,7 +28,7 @@ enum class PublishPath {
 };
 
 // The outcome of publishing to one target.
-struct PublishResult {
+struct TargetOutcome {
     std::size_t row = 0; // index into TargetTable
     bool written = false;
     bool kept_previous = false;
@@ -40,9 +40,9 @@ struct PublishResult {
 // passed over, each with its reason. The message is the first one's.
 class NoReadableTarget : public Error {
 public:
-    NoReadableTarget(const std::string& message, std::vector<PublishResult> each)
+    NoReadableTarget(const std::string& message, std::vector<TargetOutcome> each)
         : Error(message), passed_over(std::move(each)) {}
-    std::vector<PublishResult> passed_over;
+    std::vector<TargetOutcome> passed_over;
 };
 
 // Replaces the database of a TargetTable row with the database file at
@@ -52,7 +52,7 @@ public:
 // file to keep. Throws an Error whose message is the reason, for example "in
 // use by another program". The copy that replaces the target is taken from
 // `ahead` where one was made there.
-PublishResult replace_target(const std::string& source, std::size_t row,
+TargetOutcome replace_target(const std::string& source, std::size_t row,
                              const std::string& work_folder, CopiesAhead* ahead = nullptr);
 
 // Copies the database of the first selected target that can be read as a
@@ -62,17 +62,17 @@ PublishResult replace_target(const std::string& source, std::size_t row,
 // others still are. Throws "No target database selected", or, when none can
 // be read, NoReadableTarget with the first one's "Could not copy <path> to
 // the work folder: <reason>".
-std::vector<PublishResult> seed_work_database(const TargetSelection& selected, const std::string& work_folder);
+std::vector<TargetOutcome> seed_work_database(const TargetSelection& selected, const std::string& work_folder);
 
 // Told of each selected target's result as soon as it is known, before the
 // next target is tried, so that what follows a replacement (its record, its
 // line) is done even when the run is stopped part way.
-using TargetDone = std::function<void(const PublishResult&)>;
+using TargetDone = std::function<void(const TargetOutcome&)>;
 
 // Replaces every selected target, in table order, with the database file that
 // source_of(row) names, through replace_target. A failure, thrown by either,
 // becomes that target's result and the next one is still tried.
-std::vector<PublishResult>
+std::vector<TargetOutcome>
 replace_selected_targets(const TargetSelection& selected, const std::string& work_folder,
                        const std::function<std::string(std::size_t)>& source_of,
                        const TargetDone& done, CopiesAhead* ahead = nullptr);
@@ -80,7 +80,7 @@ replace_selected_targets(const TargetSelection& selected, const std::string& wor
 // Replaces every selected target's database with the work database, in table
 // order. A target that cannot be written keeps its old file whole and the
 // next one is still tried. One result per selected target.
-std::vector<PublishResult> publish_work_database(const TargetSelection& selected,
+std::vector<TargetOutcome> publish_work_database(const TargetSelection& selected,
                                                const std::string& work_folder,
                                                const TargetDone& done = {},
                                                CopiesAhead* ahead = nullptr);
@@ -88,6 +88,6 @@ std::vector<PublishResult> publish_work_database(const TargetSelection& selected
 // In place of publishing, as a check does: each selected target is read as
 // a product database, and one marked read-only or that cannot be read is
 // given back as not written, with its reason. Nothing is written.
-std::vector<PublishResult> try_targets(const TargetSelection& selected);
+std::vector<TargetOutcome> try_targets(const TargetSelection& selected);
 
 } // namespace quill

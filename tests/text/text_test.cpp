@@ -1,5 +1,5 @@
 // Tests of the lines the converters skip, trimming and upper-casing.
-#include "convert/text.h"
+#include "text/text.h"
 
 #include <gtest/gtest.h>
 

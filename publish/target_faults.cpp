@@ -1,5 +1,5 @@
 // How a product's reason for not being updated is told apart, and the remedy for each.
-#include "run/target_faults.h"
+#include "publish/target_faults.h"
 
 #include "app/error.h"
 
@@ -26,7 +26,7 @@ std::string not_installed_reason(const std::string& path) {
     return std::string(kNotInstalled) + path;
 }
 
-std::string what_to_do(const PublishResult& result) {
+std::string what_to_do(const TargetOutcome& result) {
     const std::string caption(TargetTable[result.row].caption);
     const std::string& reason = result.reason;
     if (reason == kInUseReason) return "close " + caption;

@@ -1,5 +1,5 @@
 // Tests of decoding source bytes, UTF-8 and Windows-1252 mixed.
-#include "convert/text_encoding.h"
+#include "text/text_encoding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Tests of the blank and pipe tokenizers, quoted fields and NULs among them.
 #include "app/error.h"
-#include "convert/field_list.h"
+#include "text/field_list.h"
 
 #include <gtest/gtest.h>
 

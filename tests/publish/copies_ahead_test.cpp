@@ -1,10 +1,10 @@
 // The copy thread once the run has failed: it stops after the copy in hand and
 // leaves no copy behind.
-#include "allocation_hook.h"
+#include "support/allocation_hook.h"
 
 #include "app/target_table.h"
 #include "app/file_system.h"
-#include "run/copies_ahead.h"
+#include "publish/copies_ahead.h"
 #include "support/signal.h"
 #include "support/temp_dir.h"
 
@@ -18,7 +18,7 @@ namespace quill::test {
 namespace {
 
 // What a copy of a database file allocates once, for its buffer
-// (run/file_replace.cpp).
+// (publish/file_replace.cpp).
 constexpr std::size_t kCopyBuffer = 1 << 16;
 
 TEST(CopiesAheadTest, StoppedAndDroppedWhileCopyingItMakesNoOtherCopyAndRemovesAll) {

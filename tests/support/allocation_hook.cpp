@@ -1,5 +1,5 @@
 // The replaced global operator new and delete that let a test hook allocations.
-#include "allocation_hook.h"
+#include "support/allocation_hook.h"
 
 #include <atomic>
 #include <cstdlib>

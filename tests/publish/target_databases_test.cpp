@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "run/target_databases.h"
-#include "run/previous_database.h"
+#include "publish/target_databases.h"
+#include "publish/previous_database.h"
 #include "app/platform.h"
 #include "app/target_table.h"
 #include "app/work_folder.h"
@@ -170,7 +170,7 @@ protected:
 TEST_P(BrokenSeedTest, IsPassedOverForTheNextSelectedTarget) {
     const std::string broken = break_row_2();
 
-    const std::vector<PublishResult> passed_over =
+    const std::vector<TargetOutcome> passed_over =
         seed_work_database({false, false, true, true, false, false, false, false}, work_folder_);
 
     ASSERT_EQ(passed_over.size(), 1u);
@@ -225,10 +225,10 @@ TEST_F(TargetDatabasesTest, PublishingGoesOnPastTargetsThatCannotBeWritten) {
     TargetSelection selected;
     selected.fill(true);
     selected[0] = false;
-    const std::vector<PublishResult> results = publish_work_database(selected, work_folder_);
+    const std::vector<TargetOutcome> results = publish_work_database(selected, work_folder_);
 
     ASSERT_EQ(results.size(), 7u);
-    for (const PublishResult& result : results) {
+    for (const TargetOutcome& result : results) {
         const std::string path = path_of(result.row);
         if (result.row == vanished || result.row == blocked) {
             EXPECT_FALSE(result.written) << path;
@@ -253,7 +253,7 @@ TEST_F(TargetDatabasesTest, AFailedReplaceRemovesItsTemporaryFile) {
     const std::string next = install(4);
     make_work_database();
 
-    const std::vector<PublishResult> results =
+    const std::vector<TargetOutcome> results =
         publish_work_database({false, false, false, true, true, false, false, false}, work_folder_);
 
     ASSERT_EQ(results.size(), 2u);
@@ -269,7 +269,7 @@ TEST_F(TargetDatabasesTest, PublishingRecreatesAVanishedFileInAnExistingFolder) 
     fs::remove(path);
     make_work_database();
 
-    const std::vector<PublishResult> results =
+    const std::vector<TargetOutcome> results =
         publish_work_database({false, false, false, false, false, false, false, true}, work_folder_);
 
     ASSERT_EQ(results.size(), 1u);
@@ -288,11 +288,11 @@ TEST_F(TargetDatabasesTest, PublishingOverWhatAKilledProductLeftGivesTheNewDatab
     test::sql_exec(path_of(2), "PRAGMA page_size = 1024; PRAGMA journal_mode = WAL; VACUUM;");
     make_work_database();
 
-    const std::vector<PublishResult> results =
+    const std::vector<TargetOutcome> results =
         publish_work_database({true, true, true, false, false, false, false, false}, work_folder_);
 
     ASSERT_EQ(results.size(), 3u);
-    for (const PublishResult& result : results) {
+    for (const TargetOutcome& result : results) {
         EXPECT_TRUE(result.written) << result.reason;
         EXPECT_EQ(waypoints(path_of(result.row)), std::vector<std::string>{"NEW"}) << result.row;
         expect_sound(path_of(result.row));
@@ -311,7 +311,7 @@ TEST_P(HeldTargetTest, IsReportedAndKept) {
     const test::RunningProduct product(path_of(0), GetParam());
     const std::string held_bytes = read_file(path_of(0));
 
-    const std::vector<PublishResult> results =
+    const std::vector<TargetOutcome> results =
         publish_work_database({true, true, false, false, false, false, false, false}, work_folder_);
 
     ASSERT_EQ(results.size(), 2u);
@@ -331,7 +331,7 @@ TEST_F(TargetDatabasesTest, AClosedProductIsReplacedAndItsOldFileKept) {
     const std::string old_bytes = read_file(path);
     make_work_database();
 
-    const std::vector<PublishResult> results = publish_work_database(
+    const std::vector<TargetOutcome> results = publish_work_database(
         {true, false, false, false, false, false, false, false}, work_folder_);
 
     ASSERT_EQ(results.size(), 1u);
@@ -354,7 +354,7 @@ TEST_F(TargetDatabasesTest, ADiskFillingUpWhileStagingLeavesTheProductAsItWas) {
     install(1);
     make_work_database(test::waypoint_rows("FILL", 20000));
     const std::string before = read_file(path);
-    std::vector<PublishResult> results;
+    std::vector<TargetOutcome> results;
     {
         const test::SystemFullDisk disk(path + ".tmp", 100000);
         ASSERT_GT(fs::file_size(work_database()), 100000u);
@@ -385,11 +385,11 @@ TEST_F(TargetDatabasesTest, ADatabaseThatAProductHoldsOpenIdleIsUpdated) {
     ASSERT_TRUE(read.step());
     read.reset();
 
-    const std::vector<PublishResult> results =
+    const std::vector<TargetOutcome> results =
         publish_work_database({true, true, false, false, false, false, false, false}, work_folder_);
 
     ASSERT_EQ(results.size(), 2u);
-    for (const PublishResult& result : results) {
+    for (const TargetOutcome& result : results) {
         EXPECT_TRUE(result.written) << path_of(result.row) << ": " << result.reason;
         EXPECT_EQ(waypoints(path_of(result.row)), std::vector<std::string>{"NEW"});
         expect_sound(path_of(result.row));
@@ -412,7 +412,7 @@ TEST_F(TargetDatabasesTest, ADatabaseHeldWithoutSharingIsReportedAndKept) {
     install(1);
     make_work_database();
     const std::string held_bytes = read_file(path_of(0));
-    std::vector<PublishResult> results;
+    std::vector<TargetOutcome> results;
     {
         const test::UnsharedHold product(path_of(0));
         results = publish_work_database({true, true, false, false, false, false, false, false},

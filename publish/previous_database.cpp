@@ -1,5 +1,5 @@
 // How the old database is taken by link, copy or backup, and put in the kept one's place.
-#include "run/previous_database.h"
+#include "publish/previous_database.h"
 
 #include "app/error.h"
 #include "app/file_system.h"

@@ -1,6 +1,6 @@
 // Makes the copies that replace the selected product databases ahead of publishing, and hands
 // each over as soon as it is made.
-#include "run/copies_ahead.h"
+#include "publish/copies_ahead.h"
 
 #include <stdexcept>
 

@@ -1,5 +1,5 @@
 // How text is upper-cased and which source lines carry no data.
-#include "convert/text.h"
+#include "text/text.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
 // How a fixed statement is run once through a Statement.
-#include "database/query.h"
+#include "database/command.h"
 
 #include "database/statement.h"
 
 namespace quill {
 
-void Query::execute(const Connection& connection) const { Statement(connection, sql_).execute(); }
+void Command::execute(const Connection& connection) const { Statement(connection, sql_).execute(); }
 
 } // namespace quill

@@ -5,8 +5,8 @@
 #include "app/error.h"
 #include "run/exit_status.h"
 #include "run/not_updated_story.h"
-#include "run/target_databases.h"
-#include "run/target_faults.h"
+#include "publish/target_databases.h"
+#include "publish/target_faults.h"
 #include "run/update_run.h"
 #include "window/main_window_model.h"
 #include "window/texts.h"
@@ -125,7 +125,7 @@ void MainWindowModel::warn(const std::string& line) {
 // The list narrows out of sight once the box is closed, so the box itself names each product
 // not updated, why and what to do, and each warning. Unattended, the calling program reads the
 // same on standard error.
-void MainWindowModel::finish(const std::vector<PublishResult>& not_updated, std::size_t targets) {
+void MainWindowModel::finish(const std::vector<TargetOutcome>& not_updated, std::size_t targets) {
     state_.busy = false;
     describe_holdings();
     draw();

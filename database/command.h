@@ -8,9 +8,9 @@ namespace quill {
 class Connection;
 
 // A statement with a fixed text that returns nothing of interest (a delete, a pragma).
-class Query {
+class Command {
 public:
-    explicit constexpr Query(std::string_view sql) : sql_(sql) {}
+    explicit constexpr Command(std::string_view sql) : sql_(sql) {}
 
     std::string_view sql() const { return sql_; }
     // Prepares, runs to the end and finalizes; SQLite's message on failure.

@@ -1,6 +1,6 @@
 // Tests of reading number texts to the nearest double, refusing others, and writing numbers back.
 #include "app/error.h"
-#include "convert/number_text.h"
+#include "text/number_text.h"
 
 #include <gtest/gtest.h>
 

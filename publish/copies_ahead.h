@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/target_table.h"
-#include "run/file_replace.h"
+#include "publish/file_replace.h"
 
 #include <array>
 #include <atomic>
