@@ -23,14 +23,6 @@ namespace {
 
 constexpr std::string_view kLineErrorPrefix = "Error in apt.dat at line (data read): ";
 
-constexpr std::string_view kRunwayHeader =
-    "SHAPEID|LAT(Y)|LON(X)|RUNWAY|APID|APNAME|ELEVATION(FEET AMSL)|HASTOWER";
-constexpr std::string_view kHelipadHeader =
-    "SHAPEID|LAT(Y)|LON(X)|HELIPAD|APID|APNAME|ELEVATION(FEET AMSL)|HASTOWER";
-constexpr std::string_view kCommsHeader = "APID|FREQNAME|FREQUENCY";
-constexpr std::string_view kInfoHeader =
-    "APID|APTYPE|LAT(Y)|LON(X)|APNAME|ELEVATION(FEETAMSL)|HASTOWER";
-
 struct AirportKind {
     std::string_view type;
     std::string_view marker;  // removed from the name; empty: the name keeps any marker
@@ -67,14 +59,11 @@ struct AirportContext {
 class AirportConverter {
 public:
     AirportConverter(const std::string& work_folder, const RecordWatch* watch)
-        : land_(intermediate_path(work_folder, kAirportSource, "_Land.csv"), kRunwayHeader, watch),
-          heli_(intermediate_path(work_folder, kAirportSource, "_Heli.csv"), kHelipadHeader, watch),
-          water_(intermediate_path(work_folder, kAirportSource, "_Water.csv"), kRunwayHeader,
-                 watch),
-          comms_(intermediate_path(work_folder, kAirportSource, "_AirportComms.csv"), kCommsHeader,
-                 watch),
-          info_(intermediate_path(work_folder, kAirportSource, "_AirportInfo.csv"), kInfoHeader,
-                watch) {}
+        : land_(work_folder, Intermediate::AirportLand, watch),
+          heli_(work_folder, Intermediate::AirportHeli, watch),
+          water_(work_folder, Intermediate::AirportWater, watch),
+          comms_(work_folder, Intermediate::AirportComms, watch),
+          info_(work_folder, Intermediate::AirportInfo, watch) {}
 
     void handle(AirportRow row, std::string_view line);
     void close();

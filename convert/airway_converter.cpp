@@ -22,9 +22,6 @@ enum AirwayField : std::size_t {
     kSegment = 10,
 };
 
-constexpr std::string_view kAirwayHeader =
-    "SHAPEID|LAT(Y)|LON(X)|FIXNAME|FIXTYPE|SEGMENT|BASEELEVATION|TOPELEVATION|TYPE";
-
 // LAT(Y) and LON(X) of an airway point stay empty: the loader takes them from the fix.
 constexpr std::string_view kNoPosition;
 
@@ -61,12 +58,8 @@ void write_segment(LevelFile& level, const FieldList& line) {
 std::size_t convert(const std::string& source_folder, const std::string& work_folder,
                     const RecordWatch* watch) {
     LineReader source(source_path(source_folder, kAirwaySource));
-    LevelFile low{IntermediateFile(intermediate_path(work_folder, kAirwaySource, "_Low.csv"),
-                                   kAirwayHeader, watch),
-                  {}, "Low"};
-    LevelFile high{IntermediateFile(intermediate_path(work_folder, kAirwaySource, "_High.csv"),
-                                    kAirwayHeader, watch),
-                   {}, "High"};
+    LevelFile low{IntermediateFile(work_folder, Intermediate::AirwayLow, watch), {}, "Low"};
+    LevelFile high{IntermediateFile(work_folder, Intermediate::AirwayHigh, watch), {}, "High"};
     FieldList fields;
     for_each_source_line(source, fields, [&](const FieldList& line) {
         const std::string_view level = trim(line[kLevel]);

@@ -13,12 +13,10 @@ namespace {
 // " 47.500000000 -122.250000000 ABCDE ENRT K1 2105"
 enum FixField : std::size_t { kLatitude = 0, kLongitude = 1, kName = 2 };
 
-constexpr std::string_view kFixHeader = "SHAPEID|LAT(Y)|LON(X)|NAME";
-
 std::size_t convert(const std::string& source_folder, const std::string& work_folder,
                     const RecordWatch* watch) {
     LineReader source(source_path(source_folder, kFixSource));
-    IntermediateFile fixes(intermediate_path(work_folder, kFixSource, ".csv"), kFixHeader, watch);
+    IntermediateFile fixes(work_folder, Intermediate::Fix, watch);
     FieldList fields;
     ShapeCounter shapes;
     for_each_source_line(source, fields, [&](const FieldList& line) {

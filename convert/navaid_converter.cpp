@@ -21,45 +21,25 @@ namespace quill {
 
 namespace {
 
-constexpr std::string_view kPointHeader =
-    "SHAPEID|LAT(Y)|LON(X)|ELEVATION(FEET AMSL)|ID|NAME|TYPE|FREQ";
-constexpr std::string_view kVorHeader =
-    "SHAPEID|LAT(Y)|LON(X)|ELEVATION(FEET AMSL)|ID|NAME|TYPE|FREQ|MAGVAR";
-constexpr std::string_view kLocalizerHeader =
-    "SHAPEID|LAT(Y)|LON(X)|ELEVATION(FEET AMSL)|AIRPORTID|LOCALIZERID|RUNWAY|FREQUENCY|RANGE (NM)|"
-    "LOCALIZERBEARING|LOCALIZERNAME";
-constexpr std::string_view kGlideslopeHeader =
-    "SHAPEID|LAT(Y)|LON(X)|ELEVATION(FEET AMSL)|AIRPORTID|GLIDESLOPEID|RUNWAY|FREQUENCY|RANGE (NM)|"
-    "LOCALIZERBEARING|GLIDESLOPEANGLE|GLIDESLOPENAME";
-constexpr std::string_view kMarkerHeader =
-    "BEACONTYPE|SHAPEID|LAT(Y)|LON(X)|ELEVATION(FEET AMSL)|LOCALIZERID|AIRPORTID|RUNWAY|BEACONNAME";
-constexpr std::string_view kFpapHeader =
-    "SHAPEID|LAT(Y)|LON(X)|ELEVATION(FEET AMSL)|LENGTH_OFFSET_RWY(M)|AIRPORTID|"
-    "APPROACH PROCEDURE ID|RUNWAY|APPROACH COURSE|WAAS CHANNEL|PERFORMANCEID";
-constexpr std::string_view kLtpHeader =
-    "SHAPEID|LAT(Y)|LON(X)|ELEVATION(FEET AMSL)|CROSSING HEIGHT(FT)|AIRPORTID|"
-    "APPROACH PROCEDURE ID|RUNWAY|APPROACH COURSE|GLIDEPATH ANGLE|WAAS CHANNEL|PROVIDER NAME";
-
 struct NavaidFile {
-    std::string_view suffix;
-    std::string_view header;
+    Intermediate file;
     std::string_view type;  // the TYPE column of NDBs and VORs
 };
 
 // By kind, in the order the files are made.
 constexpr std::array<NavaidFile, kNavaidKindCount> kFiles{{
-    {"_ndb.csv", kPointHeader, "NDB"},
-    {"_ndbdme.csv", kPointHeader, "NDB-DME"},
-    {"_vor.csv", kVorHeader, "VOR"},
-    {"_vordme.csv", kVorHeader, "VOR-DME"},
-    {"_vortac.csv", kVorHeader, "VORTAC"},
-    {"_tacan.csv", kVorHeader, "TACAN"},
-    {"_dme.csv", kPointHeader, ""},
-    {"_localizer.csv", kLocalizerHeader, ""},
-    {"_glideslope.csv", kGlideslopeHeader, ""},
-    {"_markerbeacon.csv", kMarkerHeader, ""},
-    {"_FPAP.csv", kFpapHeader, ""},
-    {"_LTP.csv", kLtpHeader, ""},
+    {Intermediate::Ndb, "NDB"},
+    {Intermediate::NdbDme, "NDB-DME"},
+    {Intermediate::Vor, "VOR"},
+    {Intermediate::VorDme, "VOR-DME"},
+    {Intermediate::Vortac, "VORTAC"},
+    {Intermediate::Tacan, "TACAN"},
+    {Intermediate::Dme, ""},
+    {Intermediate::Localizer, ""},
+    {Intermediate::Glideslope, ""},
+    {Intermediate::MarkerBeacon, ""},
+    {Intermediate::Fpap, ""},
+    {Intermediate::Ltp, ""},
 }};
 
 std::size_t index(NavaidKind kind) { return static_cast<std::size_t>(kind); }
@@ -68,9 +48,7 @@ class NavaidConverter {
 public:
     NavaidConverter(const std::string& work_folder, const RecordWatch* watch) {
         for (std::size_t i = 0; i < kFiles.size(); ++i) {
-            files_[i] = std::make_unique<IntermediateFile>(
-                intermediate_path(work_folder, kNavaidSource, kFiles[i].suffix), kFiles[i].header,
-                watch);
+            files_[i] = std::make_unique<IntermediateFile>(work_folder, kFiles[i].file, watch);
         }
     }
 

@@ -8,6 +8,7 @@
 #include "convert/end_line.h"
 #include "convert/fix_converter.h"
 #include "text/intermediate_file.h"
+#include "text/intermediate_files.h"
 #include "convert/navaid_converter.h"
 #include "convert/source_files.h"
 #include "text/text.h"
@@ -103,19 +104,6 @@ std::string why_not_x_plane(std::string_view head, Category category) {
 std::string read_head(const std::string& path) {
     SystemFile file = SystemFile::open_to_read(path);
     return read_up_to(file, kHeadBytes);
-}
-
-// "apt_Land.csv" and "apt_AirportInfo.csv" are written from apt.dat.
-std::optional<Category> category_of_intermediate(std::string_view name) {
-    if (!name.ends_with(".csv")) return std::nullopt;
-    for (const Category c : kCategories) {
-        const std::string_view source = source_name(c);
-        const std::string_view stem = source.substr(0, source.rfind('.'));
-        if (name.starts_with(stem) && name.size() > stem.size() &&
-            (name[stem.size()] == '_' || name[stem.size()] == '.'))
-            return c;
-    }
-    return std::nullopt;
 }
 
 std::string_view file_name(std::string_view path) {

@@ -1,4 +1,4 @@
-// How intermediate files are named, created with their header, buffered and closed.
+// How intermediate files are created with their header, buffered and closed.
 #include "text/intermediate_file.h"
 
 #include "app/error.h"
@@ -8,15 +8,6 @@ namespace quill {
 namespace {
 constexpr std::size_t kBufferSize = 1 << 18;
 } // namespace
-
-std::string intermediate_path(const std::string& work_folder, std::string_view source_name,
-                              std::string_view suffix) {
-    const std::size_t dot = source_name.rfind('.');
-    std::string path = work_folder;
-    path.append(source_name.substr(0, dot));
-    path.append(suffix);
-    return path;
-}
 
 IntermediateFile::IntermediateFile(std::string path, std::string_view header,
                                    const RecordWatch* watch)

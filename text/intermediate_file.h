@@ -3,6 +3,7 @@
 
 #include "app/error.h"
 #include "app/platform.h"
+#include "text/intermediate_files.h"
 #include "text/record_field.h"
 
 #include <memory>
@@ -11,12 +12,6 @@
 #include <string_view>
 
 namespace quill {
-
-// The path of an intermediate file: the work folder, then the source file's
-// name with its extension (from the last full stop) replaced by the suffix.
-// intermediate_path(work, "earth_awy.dat", "_High.csv") ends in "earth_awy_High.csv".
-std::string intermediate_path(const std::string& work_folder, std::string_view source_name,
-                              std::string_view suffix);
 
 // A conversion run again only to find the source line one record was written
 // from: its files, named without a folder, write nothing, and the watched
@@ -41,6 +36,9 @@ class IntermediateFile {
 public:
     // With a watch, nothing is created or written (see RecordWatch).
     IntermediateFile(std::string path, std::string_view header, const RecordWatch* watch = nullptr);
+    // The file of that format in the work folder (empty while watching).
+    IntermediateFile(const std::string& work_folder, Intermediate file, const RecordWatch* watch)
+        : IntermediateFile(intermediate_path(work_folder, file), format_of(file).header, watch) {}
     ~IntermediateFile();
     IntermediateFile(const IntermediateFile&) = delete;
     IntermediateFile& operator=(const IntermediateFile&) = delete;

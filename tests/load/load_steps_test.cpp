@@ -2,7 +2,7 @@
 // told at their file and line.
 #include "app/error.h"
 #include "app/file_system.h"
-#include "load/intermediate_files.h"
+#include "text/intermediate_files.h"
 #include "load_fixture.h"
 
 #include <filesystem>
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LoadWorkDatabaseTest, EveryFileThatExistsGetsItsProgressLineInLoadingOrder) {
     make_product();
-    for (const std::string_view name : kIntermediateFiles) write_intermediate(name, {});
+    for (const IntermediateFormat& format : kIntermediateFormats) write_intermediate(format.name, {});
     load();
     EXPECT_THAT(progress,
                 ElementsAre("Loading Airports (Land)...", "Loading Airports (Water)...",
@@ -103,10 +103,11 @@ TEST_F(LoadWorkDatabaseTest, MissingFilesAddNoLineAndHeaderOnlyFilesNoRow) {
 
 TEST_F(LoadWorkDatabaseTest, SuccessfulLoadDeletesTheIntermediateFilesAndKeepsTheDatabase) {
     make_product();
-    for (const std::string_view name : kIntermediateFiles) write_intermediate(name, {});
+    for (const IntermediateFormat& format : kIntermediateFormats) write_intermediate(format.name, {});
     write_file(work + "notes.txt", "kept");
     load();
-    for (const std::string_view name : kIntermediateFiles) EXPECT_FALSE(exists(name)) << name;
+    for (const IntermediateFormat& format : kIntermediateFormats)
+        EXPECT_FALSE(exists(format.name)) << format.name;
     EXPECT_TRUE(exists("GPS.db"));
     EXPECT_TRUE(exists("notes.txt"));
 }
@@ -225,7 +226,8 @@ TEST(DeleteIntermediateFiles, RemovesTheTwentyFilesOnly) {
     TempDir temp;
     const std::string work = temp / "work/";
     make_folders(work);
-    for (const std::string_view name : kIntermediateFiles) write_file(work + std::string(name), "x");
+    for (const IntermediateFormat& format : kIntermediateFormats)
+        write_file(work + std::string(format.name), "x");
     write_file(work + "GPS.db", "x");
     delete_intermediate_files(work);
     EXPECT_THAT(folder_entries(work), ElementsAre("GPS.db"));

@@ -1,11 +1,13 @@
 // Tests of writing intermediate files: names, line ends, upper-casing, buffering and a full disk.
 #include "app/error.h"
 #include "text/intermediate_file.h"
+#include "text/intermediate_files.h"
 #include "text/text.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace quill {
@@ -14,26 +16,31 @@ namespace {
 using test::read_file;
 using test::TempDir;
 
-struct PathCase {
-    std::string source_name;
-    std::string suffix;
-    std::string path;
-};
-
-void PrintTo(const PathCase& c, std::ostream* os) { *os << c.source_name << ' ' << c.suffix; }
-
-class IntermediatePath : public testing::TestWithParam<PathCase> {};
-
-TEST_P(IntermediatePath, ReplacesTheExtensionInTheWorkFolder) {
-    EXPECT_EQ(intermediate_path("/work/", GetParam().source_name, GetParam().suffix), GetParam().path);
+// Each file is named after the source file it is converted from, and found again by its name.
+TEST(IntermediateFormats, EachIsNamedAfterItsSourceAndFoundByItsName) {
+    std::set<std::string_view> names;
+    for (std::size_t i = 0; i < kIntermediateCount; ++i) {
+        const IntermediateFormat& format = kIntermediateFormats[i];
+        const std::string_view source = source_name(format.category);
+        const std::string_view stem = source.substr(0, source.rfind('.'));
+        EXPECT_TRUE(format.name.starts_with(stem) && format.name.ends_with(".csv")) << format.name;
+        EXPECT_TRUE(names.insert(format.name).second) << format.name << " twice";
+        EXPECT_EQ(category_of_intermediate(format.name), format.category) << format.name;
+        EXPECT_EQ(intermediate_path("/work/", static_cast<Intermediate>(i)),
+                  "/work/" + std::string(format.name));
+    }
+    EXPECT_EQ(category_of_intermediate("earth_fix.dat"), std::nullopt);
+    EXPECT_EQ(category_of_intermediate("apt_Other.csv"), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, IntermediatePath, testing::Values(
-    PathCase{"earth_fix.dat", ".csv", "/work/earth_fix.csv"},
-    PathCase{"earth_awy.dat", "_High.csv", "/work/earth_awy_High.csv"},
-    PathCase{"earth_nav.dat", "_ndb.csv", "/work/earth_nav_ndb.csv"},
-    PathCase{"cycle.2301.dat", ".csv", "/work/cycle.2301.csv"},
-    PathCase{"noextension", ".csv", "/work/noextension.csv"}));
+TEST(IntermediateFormats, FieldIndexCountsTheHeadersFields) {
+    constexpr std::size_t first = field_index("SHAPEID|LAT(Y)|LON(X)|NAME", "SHAPEID");
+    constexpr std::size_t last = field_index("SHAPEID|LAT(Y)|LON(X)|NAME", "NAME");
+    constexpr std::size_t blank = field_index(intermediate_headers::kLtp, "PROVIDER NAME");
+    EXPECT_EQ(first, 0u);
+    EXPECT_EQ(last, 3u);
+    EXPECT_EQ(blank, 11u);
+}
 
 TEST(IntermediateFile, WritesHeaderAndRecordsWithCrLfReplacingAnOlderFile) {
     TempDir dir;
