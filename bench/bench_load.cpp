@@ -63,11 +63,9 @@ void convert_cycle(const Options& options) {
 
 void load(const Options& options, const std::string& product) {
     const std::string work_database = quill::work_database_path(options.work_folder);
-    quill::load_work_database({options.work_folder,
-                             {true, true, true, true},
-                             [&] { copy_over(product, work_database); },
-                             [](const std::string&) {},
-                             true});
+    copy_over(product, work_database);
+    quill::load_work_database(
+        {options.work_folder, {true, true, true, true}, [](const std::string&) {}, true});
 }
 
 void measure(const Options& options, const std::string& product) {

@@ -2,10 +2,9 @@
 #include "load/load_steps.h"
 
 #include "app/work_folder.h"
-#include "database/database_files.h"
 #include "load/airway_lookups.h"
 #include "load/block_inserter.h"
-#include "load/intermediate_files.h"
+#include "text/intermediate_files.h"
 #include "load/load_blocks.h"
 #include "load/load_feed.h"
 #include "load/work_database.h"
@@ -42,12 +41,8 @@ void load_work_database(const LoadRequest& request) {
 }
 
 void load_work_database(const LoadRequest& request, LoadFeed& feed) {
-    const std::string path = work_database_path(request.work_folder);
-    remove_database_files(path);
-    request.seed();
-
     WorkDatabase database;
-    database.connection.open(path);
+    database.connection.open(work_database_path(request.work_folder));
     WorkDatabase::prepare_to_load(database.connection);
     // One transaction for the whole load; without a journal a failed load
     // leaves a scratch file that the next run replaces.

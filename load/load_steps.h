@@ -15,16 +15,14 @@ class LoadFeed;
 struct LoadRequest {
     std::string work_folder; // ends with a separator
     CategorySelection selected;
-    // Makes work_folder + "GPS.db" as a copy of the first selected target.
-    std::function<void()> seed;
     std::function<void(const std::string&)> progress;
     // Leaves the intermediate files in the work folder after a successful load.
     bool keep_intermediate = false;
 };
 
-// Makes a fresh work database, clears the tables of the selected categories,
-// loads every intermediate file that exists (all in one transaction), closes
-// the database and deletes the intermediate files unless asked to keep them.
+// Opens the work database, seeded before as a copy of a product database, clears the tables of
+// the selected categories, loads every intermediate file that exists (all in one transaction),
+// closes the database and deletes the intermediate files unless asked to keep them.
 // On failure the database is closed and left as a scratch file; the error
 // carries the file and line.
 void load_work_database(const LoadRequest& request);

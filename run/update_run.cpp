@@ -15,7 +15,7 @@
 #include "convert/source_files.h"
 #include "database/quick_check.h"
 #include "load/database_thread.h"
-#include "load/intermediate_files.h"
+#include "text/intermediate_files.h"
 #include "load/load_feed.h"
 
 #include <algorithm>
@@ -110,74 +110,82 @@ bool second_thread(const RunOptions& options) {
     return threads > 1;
 }
 
-// Converts each selected category in order; `converted` hears of each one
-// whose files are complete.
-void convert_selected(RunHost& host, const CategorySelection& selected,
-                      const std::string& work_folder, RunOutcome& outcome,
-                      std::optional<Error>& not_x_plane,
-                      const std::function<void(Category)>& converted) {
-    for (Category category : kCategories) {
-        if (!selected[index_of(category)]) continue;
-        host.category_starting(category);
-        host.progress(std::string(converting_line(category)));
-        const std::size_t records = host.convert(category, work_folder);
-        // A file that yields nothing would empty the product's tables.
-        if (records == 0) throw no_record_error(category);
-        go_on_if_cut_short(host, category, outcome.sources, not_x_plane);
-        outcome.records[index_of(category)] = records;
-        converted(category);
+// The conversions of a run: each selected category in order into the work folder, refusing a
+// file that yields nothing or, unless the host goes on, lacks its end line.
+class Conversions {
+public:
+    Conversions(RunHost& host, const CategorySelection& selected, const std::string& work_folder,
+                RunOutcome& outcome)
+        : host_(host), selected_(selected), work_folder_(work_folder), outcome_(outcome) {}
+
+    // `converted` hears of each category whose files are complete.
+    void run(const std::function<void(Category)>& converted) {
+        for (Category category : kCategories) {
+            if (!selected_[index_of(category)]) continue;
+            host_.category_starting(category);
+            host_.progress(std::string(converting_line(category)));
+            const std::size_t records = host_.convert(category, work_folder_);
+            // A file that yields nothing would empty the product's tables.
+            if (records == 0) throw no_record_error(category);
+            go_on_if_cut_short(host_, category, outcome_.sources, not_x_plane_);
+            outcome_.records[index_of(category)] = records;
+            converted(category);
+        }
+        host_.loading_starting();
+        host_.progress(" ");
     }
-}
+    // Once loaded: a file that is plainly not an X-Plane file is refused before publishing.
+    void refuse_not_x_plane() const {
+        if (not_x_plane_) throw *not_x_plane_;
+    }
 
-void loading_starts(RunHost& host) {
-    host.loading_starting();
-    host.progress(" ");
-}
+private:
+    RunHost& host_;
+    const CategorySelection& selected_;
+    const std::string& work_folder_;
+    RunOutcome& outcome_;
+    std::optional<Error> not_x_plane_;
+};
 
-// On the thread that writes the work database: seeds it from the first
-// selected target that can be read as a product database, then loads it.
-// Gives the targets passed over on the way.
+// On the thread that writes the work database: seeds it from the first selected target that
+// can be read as a product database, then loads it. Gives the targets passed over on the way.
 std::vector<TargetOutcome> seed_and_load(const LoadRequest& request, const TargetSelection& targets,
                                          LoadFeed& feed) {
-    std::vector<TargetOutcome> passed_over;
-    LoadRequest seeded = request;
-    seeded.seed = [&] { passed_over = seed_work_database(targets, request.work_folder); };
-    load_work_database(seeded, feed);
+    std::vector<TargetOutcome> passed_over = seed_work_database(targets, request.work_folder);
+    load_work_database(request, feed);
     return passed_over;
 }
 
-// Converts the selected categories and makes the work database from their
-// files. Gives the targets passed over when seeding.
-std::vector<TargetOutcome> make_work_database(RunHost& host, const RunOptions& options,
-                                              const CategorySelection& selected,
-                                              const TargetSelection& targets, RunOutcome& outcome) {
-    LoadRequest request;
-    request.work_folder = options.work_folder;
-    request.selected = selected;
-    request.progress = [&](const std::string& line) { host.progress(line); };
-    request.keep_intermediate = options.keep_intermediate;
-    std::optional<Error> not_x_plane;
-    const auto refuse_not_x_plane = [&](std::vector<TargetOutcome> passed_over) {
-        if (not_x_plane) throw *not_x_plane;
-        return passed_over;
-    };
-    if (!second_thread(options)) {
-        convert_selected(host, selected, options.work_folder, outcome, not_x_plane, [](Category) {});
-        loading_starts(host);
-        InOrderFeed feed;
-        return refuse_not_x_plane(seed_and_load(request, targets, feed));
-    }
-    // A second thread seeds the work database and loads each block once its
-    // files are complete, while this one converts; then this one relays the
-    // load's lines to the host and reads rows ahead for it.
+// One thread: every step in order.
+std::vector<TargetOutcome> convert_then_load(Conversions& conversions, const LoadRequest& request,
+                                             const TargetSelection& targets) {
+    conversions.run([](Category) {});
+    InOrderFeed feed;
+    return seed_and_load(request, targets, feed);
+}
+
+// Two threads: the database thread seeds the work database and loads each block once its
+// category's files are complete, while this one converts; then this one relays the load's
+// lines to the host and reads rows ahead for it.
+std::vector<TargetOutcome> convert_while_loading(Conversions& conversions,
+                                                 const LoadRequest& request,
+                                                 const TargetSelection& targets) {
     DatabaseThread<std::vector<TargetOutcome>> database_thread(
         request, [targets](const LoadRequest& on_thread, LoadFeed& feed) {
             return seed_and_load(on_thread, targets, feed);
         });
-    convert_selected(host, selected, options.work_folder, outcome, not_x_plane,
-                     [&](Category category) { database_thread.files_complete(category); });
-    loading_starts(host);
-    return refuse_not_x_plane(database_thread.relay_and_read_ahead(request.progress));
+    conversions.run([&](Category category) { database_thread.files_complete(category); });
+    return database_thread.relay_and_read_ahead(request.progress);
+}
+
+LoadRequest load_request(RunHost& host, const RunOptions& options,
+                         const CategorySelection& selected) {
+    LoadRequest request;
+    request.work_folder = options.work_folder;
+    request.selected = selected;
+    request.progress = [&host](const std::string& line) { host.progress(line); };
+    request.keep_intermediate = options.keep_intermediate;
+    return request;
 }
 
 // The record is a help for the user, not part of the update: a failure to
@@ -226,9 +234,14 @@ RunOutcome run_update(RunHost& host, const RunOptions& options) {
     outcome.categories_ran = std::ranges::find(selected, true) != selected.end();
     if (!outcome.categories_ran) return outcome;
 
+    // Convert, seed and load: the work database.
     std::vector<TargetOutcome> passed_over;
     try {
-        passed_over = make_work_database(host, options, selected, targets, outcome);
+        Conversions conversions(host, selected, work_folder, outcome);
+        const LoadRequest request = load_request(host, options, selected);
+        passed_over = second_thread(options) ? convert_while_loading(conversions, request, targets)
+                                             : convert_then_load(conversions, request, targets);
+        conversions.refuse_not_x_plane();
     } catch (const NoReadableTarget& none) {
         // Every selected target is told as it would be were it not the first.
         outcome.failures = none.passed_over;

@@ -22,14 +22,12 @@ void LoadFixture::write_intermediate(std::string_view name,
     write_file(work + std::string(name), text);
 }
 
+// The work database seeded as a run seeds it before a load, and the load's request.
 LoadRequest LoadFixture::request(const CategorySelection& selected, bool keep_intermediate) {
     progress.clear();
-    return {work, selected,
-            [this] {
-                std::filesystem::copy_file(product, database,
-                                           std::filesystem::copy_options::overwrite_existing);
-            },
-            [this](const std::string& line) { progress.push_back(line); }, keep_intermediate};
+    std::filesystem::copy_file(product, database, std::filesystem::copy_options::overwrite_existing);
+    return {work, selected, [this](const std::string& line) { progress.push_back(line); },
+            keep_intermediate};
 }
 
 void LoadFixture::load(const CategorySelection& selected, bool keep_intermediate) {
