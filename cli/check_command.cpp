@@ -61,8 +61,9 @@ void print_product(const CheckedProduct& product, std::ostream& out) {
 
 } // namespace
 
-int check(const Options& options, const std::string& work_folder, std::ostream& out, std::ostream& err) {
-    ConsoleHost host(options, ConsoleHost::Lines::ErrorsOnly, out, err);
+int check(const Options& options, const Selection& selection, const std::string& work_folder,
+          std::ostream& out, std::ostream& err) {
+    ConsoleHost host(options, selection, ConsoleHost::Lines::ErrorsOnly, out, err);
     RunOptions run;
     run.work_folder = work_folder;
     run.keep_intermediate = options.keep_intermediate;

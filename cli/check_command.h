@@ -7,6 +7,7 @@
 namespace quill::cli {
 
 struct Options;
+struct Selection;
 
 // --check: everything an update would do short of changing a product
 // database. Prints, per selected source file, its data cycle, its records and
@@ -14,6 +15,7 @@ struct Options;
 // each category it holds now and would hold after the update, or why the
 // update would pass it over. Failures go to err as an update's would; the
 // exit status is the one the update would end with.
-int check(const Options& options, const std::string& work_folder, std::ostream& out, std::ostream& err);
+int check(const Options& options, const Selection& selection, const std::string& work_folder,
+          std::ostream& out, std::ostream& err);
 
 } // namespace quill::cli

@@ -34,8 +34,9 @@ void note_missing_categories(const Options& options, ConsoleHost& host, std::ost
                 << category_key(c) << " are not updated" << std::endl;
 }
 
-int update(const Options& options, std::ostream& out, std::ostream& err) {
-    ConsoleHost host(options, ConsoleHost::Lines::All, out, err);
+int update(const Options& options, const Selection& selection, std::ostream& out,
+           std::ostream& err) {
+    ConsoleHost host(options, selection, ConsoleHost::Lines::All, out, err);
     note_missing_categories(options, host, err);
     RunOptions run;
     run.work_folder = make_work_folder();
@@ -86,8 +87,10 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         }
         replacing = true;
         if (options.restore) return restore(options, make_work_folder(), out, err);
-        if (options.check) return written(check(options, make_work_folder(), out, err), out, err);
-        return update(options, out, err);
+        const Selection selection = resolve_selection(options);
+        if (options.check)
+            return written(check(options, selection, make_work_folder(), out, err), out, err);
+        return update(options, selection, out, err);
     } catch (const UsageError& usage) {
         err << "quillstrom-cli: " << usage.what() << "\n"
             << "Try 'quillstrom-cli --help' for more information.\n";

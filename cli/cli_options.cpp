@@ -207,6 +207,12 @@ TargetSelection resolve_targets(const Options& options) {
     return chosen;
 }
 
+Selection resolve_selection(const Options& options) {
+    // The categories first: a folder without source files is the first thing to put right.
+    CategorySelection categories = resolve_categories(options);
+    return {categories, resolve_targets(options)};
+}
+
 TargetSelection resolve_restore_targets(const Options& options, const std::string& work_folder) {
     TargetSelection chosen{};
     if (!options.targets) {

@@ -54,6 +54,13 @@ void require_source_folder(const std::string& path);
 // for a source folder without any source file naming the files looked for.
 CategorySelection resolve_categories(const Options& options);
 TargetSelection resolve_targets(const Options& options);
+
+// What an update or a check takes, resolved before the run is built.
+struct Selection {
+    CategorySelection categories;
+    TargetSelection targets;
+};
+Selection resolve_selection(const Options& options);
 // The targets a restore takes: the named ones, each of which must have a
 // previous database (UsageError otherwise), or by default every installed
 // one that has.

@@ -7,9 +7,10 @@
 
 namespace quill::cli {
 
-ConsoleHost::ConsoleHost(const Options& options, Lines lines, std::ostream& out, std::ostream& err)
-    : options_(options), lines_(lines), categories_(resolve_categories(options)),
-      targets_(resolve_targets(options)), out_(out), err_(err) {}
+ConsoleHost::ConsoleHost(const Options& options, const Selection& selection, Lines lines,
+                         std::ostream& out, std::ostream& err)
+    : options_(options), lines_(lines), categories_(selection.categories),
+      targets_(selection.targets), out_(out), err_(err) {}
 
 std::string ConsoleHost::source_folder() { return options_.source_folder; }
 

@@ -9,9 +9,10 @@
 namespace quill::cli {
 
 struct Options;
+struct Selection;
 
 // The run's view of the command line: the selection the options name (or
-// everything found), fixed for the run, and its lines to the streams.
+// everything found), resolved before, fixed for the run, and its lines to the streams.
 class ConsoleHost : public RunHost {
 public:
     enum class Lines {
@@ -19,8 +20,8 @@ public:
         ErrorsOnly // apt.dat line errors on err; a check reports the rest itself
     };
 
-    // Resolves the selection; throws UsageError as the options' resolvers do.
-    ConsoleHost(const Options& options, Lines lines, std::ostream& out, std::ostream& err);
+    ConsoleHost(const Options& options, const Selection& selection, Lines lines, std::ostream& out,
+                std::ostream& err);
 
     std::string source_folder() override;
     bool category_selected(Category c) override { return categories_[index_of(c)]; }
