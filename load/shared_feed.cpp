@@ -16,9 +16,6 @@ namespace quill {
 
 namespace {
 
-// Enough rows of the fix block to keep the database thread busy while the
-// waypoints are grouped.
-constexpr std::size_t kBytesAhead = 8 << 20;
 // How long a file being written is left before it is read again.
 constexpr std::chrono::milliseconds kFollowingPause{2};
 
@@ -209,18 +206,18 @@ std::optional<std::size_t> SharedFeed::next_block_to_read() const {
 }
 
 bool SharedFeed::can_read_ahead() const {
-    return bytes_out_ < kBytesAhead && (reader_ || next_block_to_read());
+    return batches_.has_room() && (readers_.ahead || next_block_to_read());
 }
 
 // Reads one batch with the lock let go.
 bool SharedFeed::read_ahead(std::unique_lock<std::mutex>& lock) {
     if (!can_read_ahead()) return false;
-    if (!reader_) start_block(*next_block_to_read());
-    std::unique_ptr<RowBatch> batch = pooled_batch();
+    if (!readers_.ahead) start_block(*next_block_to_read());
+    std::unique_ptr<RowBatch> batch = batches_.take();
     const bool foreseeing = foreseen_state_ == ForeseenState::Reading;
     lock.unlock();
     batch->clear();
-    const bool more = reader_->read(*batch);
+    const bool more = readers_.ahead->read(*batch);
     const bool foreseeable = !batch->failure();
     if (foreseeing && foreseeable) foreseen_->add(*batch);
     lock.lock();
@@ -228,9 +225,9 @@ bool SharedFeed::read_ahead(std::unique_lock<std::mutex>& lock) {
         foreseen_state_ = !foreseeable ? ForeseenState::None
                           : more       ? ForeseenState::Reading
                                        : ForeseenState::Read;
-    bytes_out_ += batch->bytes();
+    batches_.handed_over(*batch);
     read_ahead_.push_back({std::move(batch), !more});
-    if (!more) reader_.reset();
+    if (!more) readers_.ahead.reset();
     database_thread_wakes_.notify_one();
     return true;
 }
@@ -239,11 +236,11 @@ void SharedFeed::start_block(std::size_t place) {
     const LoadBlock& block = kLoadBlocks[place];
     const std::string path = work_folder_ + std::string(block.file);
     const bool airways = block.kind == BlockKind::Airways;
-    reader_ = read_block(block, path, airways ? lookups_.get() : nullptr);
+    readers_.ahead = read_block(block, path, airways ? lookups_.get() : nullptr);
     if (block.table == WorkTable::WPT && foreseeing_) {
         foreseen_.emplace(static_cast<FixFileRows&>(*this));
-        foreseen_block_ = &block;
-        fix_path_ = path;
+        readers_.fix_block = &block;
+        readers_.fix_path = path;
         foreseen_state_ = ForeseenState::Reading;
     }
     next_block_ = place + 1;
@@ -256,14 +253,14 @@ bool SharedFeed::group_foreseen(std::unique_lock<std::mutex>& lock) {
     foreseen_->group();
     lock.lock();
     foreseen_state_ = ForeseenState::Grouped;
-    rereader_ = read_block(*foreseen_block_, fix_path_, nullptr);
+    readers_.reread = read_block(*readers_.fix_block, readers_.fix_path, nullptr);
     database_thread_wakes_.notify_one();
     return true;
 }
 
 // A reread that the lookups ended is closed at once.
 bool SharedFeed::can_reread() const {
-    return rereader_ && (reread_ended_ || bytes_out_ < kBytesAhead);
+    return readers_.reread && (reread_ended_ || batches_.has_room());
 }
 
 // Rereads the fix block's file a batch at a time, with the lock let go, for
@@ -271,22 +268,22 @@ bool SharedFeed::can_reread() const {
 bool SharedFeed::reread(std::unique_lock<std::mutex>& lock) {
     if (!can_reread()) return false;
     if (reread_ended_) {
-        rereader_.reset();
+        readers_.reread.reset();
         return true;
     }
-    std::unique_ptr<RowBatch> batch = pooled_batch();
+    std::unique_ptr<RowBatch> batch = batches_.take();
     lock.unlock();
     batch->clear();
-    const bool more = rereader_->read(*batch) && !batch->failure();
+    const bool more = readers_.reread->read(*batch) && !batch->failure();
     lock.lock();
-    bytes_out_ += batch->bytes();
+    batches_.handed_over(*batch);
     if (reread_ended_) {
         return_to_pool(std::move(batch));
         return true;
     }
     reread_.push_back(std::move(batch));
     if (!more) {
-        rereader_.reset();
+        readers_.reread.reset();
         reread_ended_ = true;
     }
     database_thread_wakes_.notify_one();
@@ -295,18 +292,9 @@ bool SharedFeed::reread(std::unique_lock<std::mutex>& lock) {
 
 // ---- Either thread.
 
-std::unique_ptr<RowBatch> SharedFeed::pooled_batch() {
-    if (pool_.empty()) return std::make_unique<RowBatch>();
-    std::unique_ptr<RowBatch> batch = std::move(pool_.back());
-    pool_.pop_back();
-    return batch;
-}
-
 // Less memory out of the pool may let the calling thread read ahead again.
 void SharedFeed::return_to_pool(std::unique_ptr<RowBatch> batch) {
-    if (!batch) return;
-    bytes_out_ -= batch->bytes();
-    pool_.push_back(std::move(batch));
+    batches_.give_back(std::move(batch));
     calling_thread_wakes_.notify_one();
 }
 

@@ -1,8 +1,9 @@
 // Where the database thread's load meets the run's calling thread: every value
-// that passes between them passes here, under one mutex.
+// that passes between them passes here, under one mutex, and nothing else does.
 #pragma once
 
 #include "app/categories.h"
+#include "load/batch_pool.h"
 #include "load/foreseen_waypoints.h"
 #include "load/load_blocks.h"
 #include "load/load_feed.h"
@@ -91,9 +92,9 @@ private:
     bool reread(std::unique_lock<std::mutex>& lock);
 
     // On either thread, with the lock held.
-    std::unique_ptr<RowBatch> pooled_batch();
     void return_to_pool(std::unique_ptr<RowBatch> batch);
 
+    // Fixed before the threads meet.
     const std::string work_folder_;
     // The waypoints are foreseen where the load clears NavWPT and the airway
     // blocks look them up.
@@ -103,41 +104,48 @@ private:
     // category is complete.
     std::array<bool, kLoadBlockCount> absent_at_start_;
 
+    // The calling thread's own: its readers of the block read ahead and of
+    // the fix block reread, and where that block's file is.
+    struct CallingThreadReaders {
+        std::unique_ptr<BlockReader> ahead;
+        std::unique_ptr<BlockReader> reread;
+        const LoadBlock* fix_block = nullptr;
+        std::string fix_path;
+    } readers_;
+    // The database thread's own: the reread batch it compares with the table.
+    std::unique_ptr<RowBatch> compared_;
+
+    // What crosses between the threads, under the mutex. Each thread waits
+    // on its own condition, woken by what the other changes.
     std::mutex mutex_;
-    // Each thread waits on its own, woken by what the other changes.
     std::condition_variable database_thread_wakes_;
     std::condition_variable calling_thread_wakes_;
 
-    // From the calling thread.
+    // To the database thread: the categories complete, whether the calling
+    // thread reads ahead, a stop.
     CategorySelection files_complete_;
     bool relaying_ = false;
     bool stopped_ = false;
-    // From the database thread.
+    // To the calling thread: progress lines, the load's end, the lookups.
     std::vector<std::string> lines_;
     bool ended_ = false;
     std::shared_ptr<const AirwayLookups> lookups_;
 
     // The read-ahead: the next block that nobody reads yet, by its place in
-    // the loading order; the calling thread's reader; the queue of batches
-    // for the database thread; the pool of emptied batches; the memory that
-    // batches out of the pool take.
+    // the loading order (the database thread sets it while it reads blocks
+    // itself); the batches queued for the database thread; the pool they
+    // come from and go back to.
     std::size_t next_block_ = 0;
-    std::unique_ptr<BlockReader> reader_;
     std::deque<ReadAheadBatch> read_ahead_;
-    std::vector<std::unique_ptr<RowBatch>> pool_;
-    std::size_t bytes_out_ = 0;
+    BatchPool batches_;
 
     // The foreseen waypoints: the calling thread's until grouped, then taken
     // by the database thread. The fix block's file is reread once they are
     // grouped, until the lookups are read.
     ForeseenState foreseen_state_ = ForeseenState::None;
     std::optional<ForeseenWaypoints> foreseen_;
-    const LoadBlock* foreseen_block_ = nullptr;
-    std::string fix_path_;
-    std::unique_ptr<BlockReader> rereader_; // the calling thread's
     std::deque<std::unique_ptr<RowBatch>> reread_;
     bool reread_ended_ = false;
-    std::unique_ptr<RowBatch> compared_; // the database thread's
 };
 
 } // namespace quill
