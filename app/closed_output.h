@@ -1,8 +1,7 @@
-#pragma once
-
 // What becomes of the program when the reader of its standard output goes
 // away, as in `quillstrom-cli FOLDER | head -1`: part of the platform layer,
 // one definition per system (closed_output_posix.cpp, closed_output_win32.cpp).
+#pragma once
 
 namespace quill {
 

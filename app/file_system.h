@@ -1,13 +1,12 @@
-#pragma once
-
-#include <string>
-#include <vector>
-
 // The file system as the program uses it, part of the platform layer: paths
 // are UTF-8 text, and each system's side (file_system_posix.cpp,
 // file_system_win32.cpp) hands them to the system in its own form; on
 // Windows as UTF-16, an absolute path in the "\\?\" form, so that paths of
 // 260 characters and more work. Links are followed.
+#pragma once
+
+#include <string>
+#include <vector>
 
 namespace quill {
 

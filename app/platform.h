@@ -1,12 +1,3 @@
-#pragma once
-
-#include <cstddef>
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
-
 // The few operations whose form differs between POSIX systems and Windows.
 // Each has one declaration here and one definition per platform
 // (platform_posix.cpp, platform_win32.cpp); the file system's operations are
@@ -15,6 +6,14 @@
 // side turns them into UTF-16 at the system's boundary. Failures throw
 // quill::Error with the program's own texts ("File not found", "Disk full"),
 // the same on every system; the caller adds the file and line it knows.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace quill {
 

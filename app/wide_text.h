@@ -1,10 +1,9 @@
+// UTF-8, the program's text, to UTF-16, the Win32 text, and back. Only the
+// Windows side of the program uses these (wide_text_win32.cpp).
 #pragma once
 
 #include <string>
 #include <string_view>
-
-// UTF-8, the program's text, to UTF-16, the Win32 text, and back. Only the
-// Windows side of the program uses these (wide_text_win32.cpp).
 
 namespace quill {
 
