@@ -1,6 +1,5 @@
 // The Qt help window: opened modally by "?", placed centred then where the user left it, and
 // closed by Done or Enter but not by Esc.
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QWindow>
@@ -45,12 +44,17 @@ TEST_F(HelpWindowTest, ShowsTheStepsModally) {
 }
 
 TEST_F(HelpWindowTest, OpensCentredThenWhereTheUserLeftIt) {
+    // Both windows framed where they are on screen, as a user sees them; the window system
+    // moves a window in its own time.
+    ASSERT_TRUE(wait_until_on_screen(*window_));
     QPoint left_at;
     while_help_is_open([&](HelpWindow& help) {
+        ASSERT_TRUE(wait_until_on_screen(help));
         const QPoint offset = help.frameGeometry().center() - window_->frameGeometry().center();
         EXPECT_LE(offset.manhattanLength(), 2) << "centred on the main window";
+        const QPoint opened_at = help.pos();
         help.windowHandle()->setPosition(40, 30); // as the window manager does for a drag
-        QCoreApplication::processEvents();
+        run_events_until([&] { return help.pos() != opened_at; });
         left_at = help.pos();
     });
     ASSERT_LT(left_at.x(), 100) << "the drag did not move the window";
