@@ -25,9 +25,20 @@ set(helpers_bench bench/support bench/cycle)
 # Operating-system headers, and the places that may include them: whole folders that are
 # platform views by nature (bench/ is built on POSIX systems only), and files named
 # *_posix.* or *_win32.* in app/, tests/ and bench/.
-set(system_headers "^((windows|windowsx|winsock2|ws2tcpip|shlobj|shellapi|shlwapi|commctrl|commdlg|objbase|knownfolders|io|direct|process|unistd|fcntl|pwd|grp|spawn|poll|dirent|dlfcn|pthread|termios)\\.h|(sys|xcb|x11)/.*)$")
-set(platform_folders "^(qt|win32|tests/win32|tests/desktop|bench)(/|$)")
-set(platform_file_folders "^(app|tests|bench)(/|$)")
+set(system_headers windows windowsx winsock2 ws2tcpip shlobj shellapi shlwapi commctrl commdlg
+    objbase knownfolders io direct process unistd fcntl pwd grp spawn poll dirent dlfcn pthread
+    termios)
+set(system_header_folders sys xcb x11)
+set(platform_folders qt win32 tests/win32 tests/desktop bench)
+set(platform_file_folders app tests bench)
+
+list(JOIN system_headers "|" names)
+list(JOIN system_header_folders "|" system_folders)
+set(system_header_pattern "^((${names})\\.h|(${system_folders})/.*)$")
+list(JOIN platform_folders "|" names)
+set(platform_folder_pattern "^(${names})(/|$)")
+list(JOIN platform_file_folders "|" names)
+set(platform_file_pattern "^(${names})(/|$)")
 
 set(rank 0)
 set(folders "")
@@ -120,8 +131,8 @@ foreach(source IN LISTS files)
   describe(${folder})
   set(platform FALSE)
   get_filename_component(base "${source}" NAME_WE)
-  if(folder MATCHES "${platform_folders}" OR
-     (folder MATCHES "${platform_file_folders}" AND base MATCHES "_(posix|win32)$"))
+  if(folder MATCHES "${platform_folder_pattern}" OR
+     (folder MATCHES "${platform_file_pattern}" AND base MATCHES "_(posix|win32)$"))
     set(platform TRUE)
   endif()
   string(MAKE_C_IDENTIFIER "${source}" id)
@@ -130,8 +141,9 @@ foreach(source IN LISTS files)
   foreach(line IN LISTS lines)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*" "\\1" name "${line}")
     string(TOLOWER "${name}" lower)
-    if(lower MATCHES "${system_headers}" AND NOT platform)
-      list(APPEND faults "${source} includes the system header <${name}> outside the platform layer")
+    if(lower MATCHES "${system_header_pattern}" AND NOT platform)
+      list(APPEND faults
+           "${source} includes the system header <${name}> outside the platform layer")
     endif()
     if(NOT name MATCHES "/")
       continue()
