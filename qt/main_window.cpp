@@ -252,12 +252,27 @@ std::optional<std::string> MainWindow::choose_folder(const std::string& title) {
     return QDir::toNativeSeparators(folder).toStdString();
 }
 
-// Qt centres a dialog on its parent at every showing unless the program has
-// placed it.
 Point MainWindow::show_help(const std::optional<Point>& place) {
-    if (place) help_->move(place->x, place->y);
+    if (place)
+        help_->move(place->x, place->y);
+    else
+        centreHelp();
     help_->exec();
     return {help_->x(), help_->y()};
+}
+
+// Centred on the main window, frame on frame. Qt's own centring puts a dialog's client area
+// where its frame belongs until the window manager has framed it once, so the help is placed
+// by its client area, the main window's frame standing in for its own.
+void MainWindow::centreHelp() {
+    const QMargins frame = frame_of(this);
+    const QRect outer = geometry().marginsAdded(frame);
+    const QSize help_outer = help_->size().grownBy(frame);
+    const Point centred =
+        quill::window::centred_in({outer.x(), outer.y(), outer.width(), outer.height()},
+                                  help_outer.width(), help_outer.height());
+    help_->setGeometry(
+        QRect(QPoint(centred.x + frame.left(), centred.y + frame.top()), help_->size()));
 }
 
 void MainWindow::show_restore(quill::window::RestoreModel& model) {

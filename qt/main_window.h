@@ -69,6 +69,7 @@ private:
     void fitToFrame();
     void place(const QMargins& frame);
     void keepOnScreen(const QMargins& frame);
+    void centreHelp();
 
     std::array<QWidget*, quill::window::kControlCount> widgets_{};
     std::unique_ptr<quill::window::MainWindowModel> model_;

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Builds the program, installs sample product databases into ./sandbox (never into the
-# user's own folders) and updates them from the bundled sample cycle: in the window when a
-# display is available, with the headless tool otherwise.
+# Builds the two programs (the tests and benchmarks are left to scripts/test.sh, in the same
+# build folder), installs sample product databases into ./sandbox (never into the user's own
+# folders) and updates them from the bundled sample cycle: in the window when a display is
+# available, with the headless tool otherwise.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
 sandbox="$root/sandbox"
 cycle="$root/data/sample"
 
-"$root/scripts/build.sh" "$build"
+"$root/scripts/build.sh" "$build" --target quillstrom --target quillstrom-cli
 
 # The program looks for the products below APPDATA when it is set.
 export APPDATA="$sandbox"

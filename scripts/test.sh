@@ -7,9 +7,10 @@ export QT_QPA_PLATFORM=offscreen
 
 "$root/scripts/build.sh" "$root/build"
 ctest --test-dir "$root/build" --output-on-failure -j "$(nproc)"
-# The windows once more on an X server with a window manager, where they are framed.
-QT_QPA_PLATFORM=xcb "$root/scripts/with-desktop.sh" \
-  ctest --test-dir "$root/build" --output-on-failure -L desktop
+# The windows once more on an X server with a window manager, where they are framed: the
+# desktop tests, and the Qt window's whole test program.
+QT_QPA_PLATFORM=xcb "$root/scripts/with-desktop.sh" bash -c \
+  'ctest --test-dir "$1" --output-on-failure -L desktop && "$1/tests/test_qt"' - "$root/build"
 
 "$root/scripts/build.sh" "$root/build-asan" -DQUILL_SANITIZE=ON
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -1,8 +1,9 @@
 // The Qt help window: opened modally by "?", placed centred then where the user left it, and
 // closed by Done or Enter but not by Esc.
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
 
 #include "main_window_fixture.h"
@@ -32,6 +33,17 @@ protected:
         EXPECT_FALSE(shown->isVisible());
         EXPECT_EQ(shown->result(), QDialog::Accepted);
     }
+    // The main window on screen, framed where the platform frames windows, and centred on its
+    // screen, where it places itself once it knows its frame.
+    bool main_window_placed() const {
+        const QWindow* handle = window_->windowHandle();
+        const bool frames = QGuiApplication::platformName() != "offscreen";
+        const QPoint centre = window_->screen()->availableGeometry().center();
+        return run_events_until([&] {
+            return handle->isExposed() && (!frames || handle->frameMargins().top() > 0) &&
+                   (window_->frameGeometry().center() - centre).manhattanLength() <= 2;
+        });
+    }
 };
 
 TEST_F(HelpWindowTest, ShowsTheStepsModally) {
@@ -45,12 +57,17 @@ TEST_F(HelpWindowTest, ShowsTheStepsModally) {
 }
 
 TEST_F(HelpWindowTest, OpensCentredThenWhereTheUserLeftIt) {
+    // Both windows framed where they are on screen, as a user sees them; the window system
+    // moves a window in its own time.
+    ASSERT_TRUE(main_window_placed()) << "the main window was not framed and centred in time";
     QPoint left_at;
     while_help_is_open([&](HelpWindow& help) {
+        ASSERT_TRUE(wait_until_on_screen(help));
         const QPoint offset = help.frameGeometry().center() - window_->frameGeometry().center();
         EXPECT_LE(offset.manhattanLength(), 2) << "centred on the main window";
+        const QPoint opened_at = help.pos();
         help.windowHandle()->setPosition(40, 30); // as the window manager does for a drag
-        QCoreApplication::processEvents();
+        run_events_until([&] { return help.pos() != opened_at; });
         left_at = help.pos();
     });
     ASSERT_LT(left_at.x(), 100) << "the drag did not move the window";

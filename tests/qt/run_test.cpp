@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -66,12 +65,8 @@ protected:
     }
     void click(Control button) const { find<QAbstractButton>(button)->click(); }
     // Lets the event loop run until the window has closed itself or time is up.
-    bool wait_until_closed(int ms = 20000) {
-        QElapsedTimer clock;
-        clock.start();
-        while (window_->isVisible() && clock.elapsed() < ms)
-            QApplication::processEvents(QEventLoop::AllEvents, 50);
-        return !window_->isVisible();
+    bool wait_until_closed() {
+        return run_events_until([&] { return !window_->isVisible(); }, 20000);
     }
     int frame_width() const { return window_->frameGeometry().width(); }
     void expect_idle_controls() {
@@ -136,6 +131,8 @@ TEST_F(WindowRun, UnattendedStartRunsAndClosesByItself) {
 TEST_F(WindowRun, FailureWhileLoadingIsToldInAnErrorBoxAndLeavesTheWindowWide) {
     install_product(0, true, "ALTER TABLE NavLTP DROP COLUMN ProviderName;");
     open({sample_});
+    // As for a user, RUN is clicked in the framed window: the wide width is of the frame.
+    ASSERT_TRUE(wait_until_on_screen(*window_));
     MessageBoxes boxes;
     bool scrolls_sideways = false;
     boxes.while_shown = [&] {

@@ -2,8 +2,10 @@
 // them.
 #include "widget_driving.h"
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QWindow>
 
 namespace quill::test {
 
@@ -25,6 +27,18 @@ void press_key(QWidget* widget, int key) {
     QApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
     QApplication::sendEvent(widget, &release);
+}
+
+bool run_events_until(const std::function<bool()>& done, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    return done();
+}
+
+bool wait_until_on_screen(const QWidget& window) {
+    return run_events_until(
+        [&] { return window.windowHandle() && window.windowHandle()->isExposed(); });
 }
 
 } // namespace quill::test

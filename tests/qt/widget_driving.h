@@ -1,4 +1,5 @@
-// Driving Qt widgets as a user does: answering modal windows and pressing keys.
+// Driving Qt widgets as a user does: answering modal windows, pressing keys, and waiting for
+// what the window system does in its own time.
 #pragma once
 
 #include <QApplication>
@@ -13,5 +14,12 @@ void answer_next_modal(std::function<void(QWidget*)> answer);
 
 // Presses and releases a key on the widget; unused keys travel up to its window.
 void press_key(QWidget* widget, int key);
+
+// Lets the event loop run until `done` holds; false if it does not within `ms`.
+bool run_events_until(const std::function<bool()>& done, int ms = 10000);
+
+// Lets the event loop run until the shown window is on screen: on an X server, mapped and
+// framed by the window manager, as a user sees it before clicking in it.
+bool wait_until_on_screen(const QWidget& window);
 
 } // namespace quill::test
