@@ -4,6 +4,7 @@
 #include "publish/copies_ahead.h"
 #include "run/holdings_record.h"
 #include "publish/target_databases.h"
+#include "app/counted_text.h"
 #include "app/error.h"
 #include "app/platform.h"
 #include "app/work_folder.h"
@@ -17,9 +18,11 @@
 #include "load/database_thread.h"
 #include "load/intermediate_files.h"
 #include "load/load_feed.h"
+#include "load/load_steps.h"
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <iostream>
 #include <optional>
 #include <thread>
@@ -41,8 +44,12 @@ std::size_t convert_category(Category category, const std::string& source_folder
 void RunHost::warning(const std::string& line) { std::cerr << line << std::endl; }
 
 std::size_t RunHost::convert(Category category, const std::string& work_folder) {
+    if (category == Category::Airports) airport_lines_left_out_ = 0;
     return convert_category(category, source_folder(), work_folder,
-                    [this](const std::string& message) { airport_line_error(message); });
+                            [this](const std::string& message) {
+                                ++airport_lines_left_out_;
+                                airport_line_error(message);
+                            });
 }
 
 std::string publish_failure_line(const TargetOutcome& result) {
@@ -63,11 +70,7 @@ Error no_record_error(Category category) {
 // "earth_fix.dat does not end with its end line 99: it may have been cut
 // short. ...", located at the file.
 Error cut_short_refusal(RunHost& host, Category category, const std::string& path) {
-    Error refusal(
-        std::string(source_name(category)) +
-        " does not end with its end line 99: it may have been cut short. Download it again; "
-        "to use it as it is, " +
-        host.how_to_go_on_without_end_line() + ".");
+    Error refusal(quill::cut_short_refusal(category, host.how_to_go_on_without_end_line()));
     refusal.locate(path, 0);
     return refusal;
 }
@@ -93,6 +96,19 @@ void go_on_if_cut_short(RunHost& host, Category category, const SourceFindings& 
     }
     if (!host.go_on_without_end_line(path)) throw cut_short_refusal(host, category, path);
     host.warning(warning->text);
+}
+
+// After the apt.dat lines that could not be converted, each told as met,
+// one line says how many were left out in all.
+void tell_airport_lines_left_out(RunHost& host, SourceFindings& sources) {
+    const std::size_t lines = host.airport_lines_left_out();
+    if (lines == 0) return;
+    std::string text = "Warning: " + counted(lines, "line", "lines") + " of " +
+                       std::string(source_name(Category::Airports)) +
+                       (lines == 1 ? " was left out: it" : " were left out: they") +
+                       " could not be read as airport data";
+    host.warning(text);
+    sources.warnings.push_back({Category::Airports, std::move(text)});
 }
 
 CategorySelection selected_categories(RunHost& host) {
@@ -123,6 +139,7 @@ void convert_selected(RunHost& host, const CategorySelection& selected,
         const std::size_t records = host.convert(category, work_folder);
         // A file that yields nothing would empty the product's tables.
         if (records == 0) throw no_record_error(category);
+        if (category == Category::Airports) tell_airport_lines_left_out(host, outcome.sources);
         go_on_if_cut_short(host, category, outcome.sources, not_x_plane);
         outcome.records[index_of(category)] = records;
         converted(category);
@@ -134,32 +151,59 @@ void loading_starts(RunHost& host) {
     host.progress(" ");
 }
 
+// What making the work database gave: the targets passed over when seeding,
+// and the records the load left out.
+struct MadeWorkDatabase {
+    std::vector<TargetOutcome> passed_over;
+    RecordsLeftOut left_out{};
+};
+
 // On the thread that writes the work database: seeds it from the first
 // selected target that can be read as a product database, then loads it.
-// Gives the targets passed over on the way.
-std::vector<TargetOutcome> seed_and_load(const LoadRequest& request, const TargetSelection& targets,
-                                         LoadFeed& feed) {
-    std::vector<TargetOutcome> passed_over;
+MadeWorkDatabase seed_and_load(const LoadRequest& request, const TargetSelection& targets,
+                               LoadFeed& feed) {
+    MadeWorkDatabase made;
     LoadRequest seeded = request;
-    seeded.seed = [&] { passed_over = seed_work_database(targets, request.work_folder); };
-    load_work_database(seeded, feed);
-    return passed_over;
+    seeded.seed = [&] { made.passed_over = seed_work_database(targets, request.work_folder); };
+    made.left_out = load_work_database(seeded, feed);
+    return made;
+}
+
+// "Warning: 3 airway segments of earth_awy.dat were left out (2 high, 1 low):
+// ..."; empty when none was.
+std::string left_out_segments_warning(const RecordsLeftOut& left_out) {
+    std::size_t segments = 0;
+    std::string by_type;
+    for (std::size_t place = 0; place < kLoadBlockCount; ++place) {
+        const LoadBlock& block = kLoadBlocks[place];
+        if (block.kind != BlockKind::Airways || left_out[place] == 0) continue;
+        segments += left_out[place];
+        std::string type(block.type_value);
+        for (char& c : type) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        by_type += (by_type.empty() ? "" : ", ") + std::to_string(left_out[place]) + " " + type;
+    }
+    if (segments == 0) return {};
+    return "Warning: " + counted(segments, "airway segment", "airway segments") + " of " +
+           std::string(source_name(Category::Airways)) + (segments == 1 ? " was" : " were") +
+           " left out (" + by_type +
+           "): an end's fix is not among the waypoints and navaids the product databases will "
+           "hold; update Waypoints and Nav Aids together with Airways";
 }
 
 // Converts the selected categories and makes the work database from their
-// files. Gives the targets passed over when seeding.
-std::vector<TargetOutcome> make_work_database(RunHost& host, const RunOptions& options,
-                                              const CategorySelection& selected,
-                                              const TargetSelection& targets, RunOutcome& outcome) {
+// files.
+MadeWorkDatabase make_work_database(RunHost& host, const RunOptions& options,
+                                    const CategorySelection& selected,
+                                    const TargetSelection& targets, RunOutcome& outcome) {
     LoadRequest request;
     request.work_folder = options.work_folder;
     request.selected = selected;
     request.progress = [&](const std::string& line) { host.progress(line); };
     request.keep_intermediate = options.keep_intermediate;
     std::optional<Error> not_x_plane;
-    const auto refuse_not_x_plane = [&](std::vector<TargetOutcome> passed_over) {
+    const auto refuse_not_x_plane = [&](MadeWorkDatabase made) {
         if (not_x_plane) throw *not_x_plane;
-        return passed_over;
+        return made;
     };
     if (!second_thread(options)) {
         convert_selected(host, selected, options.work_folder, outcome, not_x_plane, [](Category) {});
@@ -170,7 +214,7 @@ std::vector<TargetOutcome> make_work_database(RunHost& host, const RunOptions& o
     // A second thread seeds the work database and loads each block once its
     // files are complete, while this one converts; then this one relays the
     // load's lines to the host and reads rows ahead for it.
-    DatabaseThread<std::vector<TargetOutcome>> database_thread(
+    DatabaseThread<MadeWorkDatabase> database_thread(
         request, [targets](const LoadRequest& on_thread, LoadFeed& feed) {
             return seed_and_load(on_thread, targets, feed);
         });
@@ -226,9 +270,9 @@ RunOutcome run_update(RunHost& host, const RunOptions& options) {
     outcome.categories_ran = std::ranges::find(selected, true) != selected.end();
     if (!outcome.categories_ran) return outcome;
 
-    std::vector<TargetOutcome> passed_over;
+    MadeWorkDatabase made;
     try {
-        passed_over = make_work_database(host, options, selected, targets, outcome);
+        made = make_work_database(host, options, selected, targets, outcome);
     } catch (const NoReadableTarget& none) {
         // Every selected target is told as it would be were it not the first.
         outcome.failures = none.passed_over;
@@ -238,9 +282,14 @@ RunOutcome run_update(RunHost& host, const RunOptions& options) {
         return outcome;
     } catch (Error& error) {
         // A line that could not be converted or loaded is named in the user's source file.
-        tell_in_source_terms(error, host.source_folder());
+        tell_in_source_terms(error, host.source_folder(), host.how_to_go_on_without_end_line());
         throw;
     }
+    if (std::string left_out = left_out_segments_warning(made.left_out); !left_out.empty()) {
+        host.warning(left_out);
+        outcome.sources.warnings.push_back({Category::Airways, std::move(left_out)});
+    }
+    std::vector<TargetOutcome>& passed_over = made.passed_over;
     TargetSelection receivers = targets;
     for (const TargetOutcome& result : passed_over) receivers[result.row] = false;
     outcome.seed = first_selected(receivers);
