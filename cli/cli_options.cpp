@@ -10,19 +10,23 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string_view>
 
 namespace quill::cli {
 
 namespace {
 
-std::vector<std::string> split_list(const std::string& list) {
+// A name left out between commas, or before or after them, is a typing
+// slip: it is refused rather than looked up as a name.
+std::vector<std::string> split_list(const std::string& list, std::string_view option) {
     std::vector<std::string> items;
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = list.find(',', start);
         items.push_back(list.substr(start, comma - start));
+        if (items.back().empty())
+            throw UsageError("option '" + std::string(option) + "' has an empty name in '" +
+                             list + "'");
         if (comma == std::string::npos) return items;
         start = comma + 1;
     }
@@ -30,7 +34,7 @@ std::vector<std::string> split_list(const std::string& list) {
 
 std::vector<Category> category_list(const std::string& list) {
     std::vector<Category> categories;
-    for (const std::string& name : split_list(list)) {
+    for (const std::string& name : split_list(list, "--categories")) {
         const auto named = std::ranges::find(kCategories, name, category_key);
         if (named == kCategories.end()) throw UsageError("unknown category '" + name + "'");
         categories.push_back(*named);
@@ -40,7 +44,7 @@ std::vector<Category> category_list(const std::string& list) {
 
 std::vector<std::size_t> target_list(const std::string& list) {
     std::vector<std::size_t> rows;
-    for (const std::string& key : split_list(list)) {
+    for (const std::string& key : split_list(list, "--targets")) {
         std::size_t row = 0;
         while (row < kTargetCount && TargetTable[row].key != key) ++row;
         if (row == kTargetCount) throw UsageError("unknown product database '" + key + "'");
@@ -69,23 +73,18 @@ void joined(std::optional<std::vector<Item>>& list, const std::vector<Item>& mor
     list->insert(list->end(), more.begin(), more.end());
 }
 
-// A downloaded zip file, not yet extracted.
-bool is_zip_file(const std::string& path) {
-    if (!file_exists(path) || path.size() < 4) return false;
-    std::string ending = path.substr(path.size() - 4);
-    for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return ending == ".zip";
-}
-
 void take_folder(const std::string& arg, Options& options, bool& have_folder) {
     if (have_folder) throw UsageError("more than one source folder given");
     options.source_folder = arg;
     have_folder = true;
 }
 
-std::string appdata_folder(const std::string& folder) {
+// One folder stands in for the application-data folder: a second one given
+// is refused rather than silently taking its place.
+void take_appdata(const std::string& folder, Options& options) {
     if (folder.empty()) throw UsageError("option '--appdata' needs a folder");
-    return folder;
+    if (options.appdata) throw UsageError("option '--appdata' given more than once");
+    options.appdata = folder;
 }
 
 // An action that would pass over an option refuses it, so that nothing the
@@ -138,7 +137,7 @@ Options parse_options(const std::vector<std::string>& args) {
             joined(options.categories, category_list(*list));
         else if (auto keys = option_value(args, i, "--targets"))
             joined(options.targets, target_list(*keys));
-        else if (auto folder = option_value(args, i, "--appdata")) options.appdata = appdata_folder(*folder);
+        else if (auto folder = option_value(args, i, "--appdata")) take_appdata(*folder, options);
         else if (arg == "--keep-intermediate") options.keep_intermediate = true;
         else if (arg == "--accept-cut-short") options.accept_cut_short = true;
         else if (arg == "--list") options.list = true;
@@ -152,13 +151,13 @@ Options parse_options(const std::vector<std::string>& args) {
     refuse_passed_over(options, have_folder);
     if (!have_folder && !options.list && !options.restore)
         throw UsageError("no source folder given");
-    if (options.appdata) require_folder(*options.appdata);
+    if (options.appdata) require_folder(*options.appdata, "option '--appdata': ");
     return options;
 }
 
-void require_folder(const std::string& path) {
+void require_folder(const std::string& path, std::string_view told_as) {
     if (folder_exists(path)) return;
-    throw UsageError("'" + path + "' " +
+    throw UsageError(std::string(told_as) + "'" + path + "' " +
                      (anything_exists(path) ? "is not a folder" : "does not exist"));
 }
 
@@ -247,6 +246,7 @@ std::string usage_text() {
         text += "                         " + std::string(row.key) + "  (" + std::string(row.caption) + ")\n";
     text +=
         "                       --categories and --targets given more than once add up\n"
+        "                       (an option's value may also follow it as --option=VALUE)\n"
         "  --keep-intermediate  leave the intermediate files in the work folder\n"
         "  --accept-cut-short   go on with a source file that does not end with its end line 99\n"
         "                       (it may have been cut short in the download; without this option\n"
@@ -260,7 +260,7 @@ std::string usage_text() {
         "                       the cycles they hold and the source files' cycles, then exit\n"
         "  --restore            put back the database each product had before its last update\n"
         "                       (default: every product that has one kept; see --list)\n"
-        "  --help, /?           show this text\n"
+        "  --help, -h, /?       show this text\n"
         "  --version            show the program's version\n\n"
         "Exit status: 0 every selected product database updated (or restored); 1 none was,\n"
         "nothing changed; 2 some were and some were not; 64 usage error. --check ends as the\n"

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quill::cli {
@@ -37,12 +38,13 @@ struct Options {
 
 // Reads the arguments after the program name; throws UsageError, also for
 // options that the action asked for would pass over (a source folder for
-// --restore, say) and for an --appdata folder that is not there.
+// --restore, say), for an --appdata folder given twice or not there, and for
+// a list with an empty name in it.
 Options parse_options(const std::vector<std::string>& args);
 
 // Throws UsageError unless a folder is at the path: it "does not exist" or
-// "is not a folder".
-void require_folder(const std::string& path);
+// "is not a folder", told after `told_as` ("option '--appdata': ").
+void require_folder(const std::string& path, std::string_view told_as = {});
 
 // Throws UsageError unless the path is a folder that holds a source file,
 // saying what to do: extract a zip file first, or give the subfolder that

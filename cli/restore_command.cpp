@@ -26,17 +26,6 @@ void note_not_installed(const Options& options, const std::string& work_folder, 
                 << " is not installed; its previous database is kept but not restored" << std::endl;
 }
 
-// Without named targets, each detected product that has nothing kept is
-// passed over with a note.
-void note_skipped(const Options& options, const TargetSelection& chosen, std::ostream& err) {
-    if (options.targets) return;
-    const TargetSelection found = detect_targets();
-    for (std::size_t row = 0; row < kTargetCount; ++row)
-        if (found[row] && !chosen[row])
-            err << "No previous database of " << TargetTable[row].caption << " is kept; skipped"
-                << std::endl;
-}
-
 // Each product's line on standard output as soon as it is done.
 class LinesOut : public RestoreHost {
 public:
@@ -55,7 +44,6 @@ int restore(const Options& options, const std::string& work_folder, std::ostream
     const TargetSelection chosen = resolve_restore_targets(options, work_folder);
     note_not_installed(options, work_folder, err);
     if (count_selected(chosen) == 0) throw Error(std::string(kNothingToRestore));
-    note_skipped(options, chosen, err);
     LinesOut lines(out);
     std::vector<TargetOutcome> failures;
     for (TargetOutcome& result :

@@ -213,7 +213,8 @@ std::size_t convert(const std::string& source_folder, const std::string& work_fo
         } catch (const Error& error) {
             // An error that names a file comes from an output file, not from this line.
             if (error.has_location()) throw;
-            report_line_error(std::string(kLineErrorPrefix) + shown_text(line));
+            report_line_error(std::string(kLineErrorPrefix) + shown_text(line) + "\n" +
+                              source.path() + ", line " + std::to_string(source.line_number()));
         }
     }
     source.close();

@@ -12,7 +12,8 @@ struct RecordWatch;
 // Converts apt.dat of the source folder into apt_Land.csv, apt_Heli.csv,
 // apt_Water.csv, apt_AirportComms.csv and apt_AirportInfo.csv in the work
 // folder (which ends with a separator). A row that fails is reported with
-// its text and the conversion goes on with the next line; what the row did
+// its text, then on a second line the source file and line number, and the
+// conversion goes on with the next line; what the row did
 // before it failed stands. Failures of the files themselves end the conversion.
 // Gives the airports written.
 std::size_t convert_airports(const std::string& source_folder, const std::string& work_folder,

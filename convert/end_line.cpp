@@ -2,6 +2,7 @@
 #include "convert/end_line.h"
 
 #include "app/platform.h"
+#include "text/line_reader.h"
 
 #include <string_view>
 
@@ -13,6 +14,9 @@ namespace {
 constexpr std::size_t kTailBytes = 256;
 
 constexpr std::string_view kBlanks = " \t\r\n";
+// What may follow the end line of a whole file: blanks, line ends and the
+// end-of-file byte that DOS programs write.
+constexpr std::string_view kAfterEndLine = " \t\r\n\x1a";
 
 } // namespace
 
@@ -22,10 +26,24 @@ bool ends_with_end_line(const std::string& path) {
     const std::string tail = read_up_to(file, kTailBytes);
     file.close();
     std::string_view text(tail);
-    text = text.substr(0, text.find_last_not_of(kBlanks) + 1);
+    text = text.substr(0, text.find_last_not_of(kAfterEndLine) + 1);
     text = text.substr(text.find_last_of("\r\n") + 1);
     const std::size_t first = text.find_first_not_of(kBlanks);
     return first != std::string_view::npos && text.substr(first) == "99";
+}
+
+long line_cut_part_way(const std::string& path) {
+    if (ends_with_end_line(path)) return 0;
+    SystemFile file = SystemFile::open_to_read(path);
+    file.skip_to_last(1);
+    const std::string last = read_up_to(file, 1);
+    file.close();
+    if (last.empty() || last == "\n" || last == "\r") return 0;
+    LineReader reader(path);
+    std::string_view line;
+    while (reader.next(line)) {
+    }
+    return reader.line_number();
 }
 
 } // namespace quill

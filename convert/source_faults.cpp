@@ -31,6 +31,11 @@ constexpr std::size_t kQuotedBytes = 60;
 // "1101 Version - data cycle 2606, ..., metadata FixXP1101. ..."
 constexpr std::array<std::string_view, kCategoryCount> kKindTags{"AptXP", "NavXP", "FixXP",
                                                                  "AwyXP"};
+// What a file of each kind holds, and one of its lines, as the user names them.
+constexpr std::array<std::string_view, kCategoryCount> kKindHolds{"airports", "navaids", "fixes",
+                                                                  "airways"};
+constexpr std::array<std::string_view, kCategoryCount> kKindLine{"airport data", "a navaid",
+                                                                 "a fix", "an airway point"};
 
 // Control bytes that no text file holds: C0 but the tab, the line ends, the
 // form feed and the end-of-file byte 26. A stray one can be a typing error;
@@ -78,6 +83,18 @@ std::optional<Category> kind_named(std::string_view version_line) {
 
 std::string quoted(std::string_view line) {
     return "\"" + shown_text(line.substr(0, kQuotedBytes)) + "\"";
+}
+
+// The kind of X-Plane file the first bytes name when it is another one than
+// the category's.
+std::optional<Category> other_kind(std::string_view head, Category category) {
+    if (head.starts_with("\xEF\xBB\xBF")) head.remove_prefix(3);
+    const std::string_view first = next_line(head);
+    const std::string_view second = next_line(head);
+    if (!is_header_line(first) || !is_version_line(second)) return std::nullopt;
+    const std::optional<Category> kind = kind_named(second);
+    if (kind == category) return std::nullopt;
+    return kind;
 }
 
 // Why the first bytes of a file are not those of an X-Plane file of the
@@ -133,13 +150,32 @@ std::string not_x_plane_fault(const std::string& path, Category category) {
     return {};
 }
 
-std::string source_file_fault(const std::string& path, Category category) {
-    if (std::string fault = not_x_plane_fault(path, category); !fault.empty()) return fault;
+std::string cut_short_refusal(Category category, std::string_view how_to_go_on) {
+    return std::string(source_name(category)) +
+           " does not end with its end line 99: it may have been cut short. Download it again; "
+           "to use it as it is, " +
+           std::string(how_to_go_on) + ".";
+}
+
+std::string source_file_fault(const std::string& path, Category category, long line,
+                              std::string_view how_to_go_on) {
+    const std::string name(source_name(category));
+    const std::string at_line = "line " + std::to_string(line);
     try {
-        if (!ends_with_end_line(path))
-            return std::string(source_name(category)) +
-                   " does not end with its end line 99; it may have been cut short. "
-                   "Download the cycle again.";
+        if (const std::optional<Category> kind = other_kind(read_head(path), category))
+            return name + " holds " + std::string(kKindHolds[index_of(*kind)]) +
+                   ": it is an X-Plane " + std::string(source_name(*kind)) + ". Put the cycle's " +
+                   name + " in its place.";
+        if (std::string fault = not_x_plane_fault(path, category); !fault.empty()) return fault;
+        if (!ends_with_end_line(path)) {
+            const std::string refusal = cut_short_refusal(category, how_to_go_on);
+            if (line == 0 || line != line_cut_part_way(path)) return refusal;
+            return name + " ends in the middle of " + at_line + ": the download stopped early.\n" +
+                   refusal;
+        }
+        if (line != 0)
+            return name + " is damaged at " + at_line + ": it cannot be read as " +
+                   std::string(kKindLine[index_of(category)]) + ". Download the cycle again.";
     } catch (const Error&) {
     }
     return {};
@@ -156,12 +192,26 @@ long source_line_of(Category category, const std::string& source_folder, const R
     return 0;
 }
 
-void tell_in_source_terms(Error& error, const std::string& source_folder) {
+namespace {
+
+// The error told again with what is wrong with the source file said first,
+// its message and place kept as they were.
+void put_first(Error& error, const std::string& fault) {
+    if (fault.empty()) return;
+    Error told(fault + "\n" + error.message());
+    told.locate_in_text(error.file(), error.line());
+    error = told;
+}
+
+} // namespace
+
+void tell_in_source_terms(Error& error, const std::string& source_folder,
+                          std::string_view how_to_go_on) {
     if (!error.in_text()) return;
     for (const Category c : kCategories) {
         const std::string path = source_path(source_folder, source_name(c));
         if (error.file() == path) {
-            error.add_note(source_file_fault(path, c));
+            put_first(error, source_file_fault(path, c, error.line(), how_to_go_on));
             return;
         }
     }
@@ -172,7 +222,7 @@ void tell_in_source_terms(Error& error, const std::string& source_folder) {
     if (line == 0) return;
     const std::string path = source_path(source_folder, source_name(*category));
     error.relocate(path, line);
-    error.add_note(source_file_fault(path, *category));
+    put_first(error, source_file_fault(path, *category, line, how_to_go_on));
 }
 
 } // namespace quill

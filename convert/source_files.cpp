@@ -2,9 +2,12 @@
 #include "convert/source_files.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "app/environment.h"
+#include "app/error.h"
+#include "app/platform.h"
 
 namespace quill {
 
@@ -45,6 +48,19 @@ std::string source_path(const std::string& folder, std::string_view name) {
 
 bool source_exists(const std::string& folder, std::string_view name) {
     return file_exists(source_path(folder, name));
+}
+
+bool is_zip_file(const std::string& path) {
+    if (!file_exists(path)) return false;
+    std::string ending = path.substr(path.size() - std::min<std::size_t>(path.size(), 4));
+    for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ending == ".zip") return true;
+    try {
+        SystemFile file = SystemFile::open_to_read(path);
+        return read_up_to(file, 4) == std::string_view("PK\3\4", 4);
+    } catch (const Error&) {
+        return false;
+    }
 }
 
 std::string source_names() {

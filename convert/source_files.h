@@ -27,6 +27,10 @@ bool holds_a_source_file(const std::string& folder);
 // user meant when the download was extracted one level above the files.
 std::optional<std::string> subfolder_with_sources(const std::string& folder);
 
+// A downloaded zip file, not yet extracted: a file named ".zip", or one
+// whose first bytes are those of a zip file ("PK\3\4") whatever its name.
+bool is_zip_file(const std::string& path);
+
 // The four names as messages list them: "apt.dat, earth_nav.dat, earth_fix.dat, earth_awy.dat".
 std::string source_names();
 

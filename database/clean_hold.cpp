@@ -55,6 +55,17 @@ CleanHold::CleanHold(const std::string& path) {
     if (!remove_file(path + "-journal") || has_companion(path, "-wal")) throw Error(kInUseReason);
 }
 
+void try_clean_hold(const std::string& path) {
+    Connection connection;
+    open_product_database(connection, path);
+    kRead.execute(connection);
+    Statement mode(connection, "PRAGMA journal_mode");
+    const bool wal = mode.step() && std::string(mode.column_text(0)) == "wal";
+    if (!wal && has_companion(path, "-wal")) throw Error(kInUseReason);
+    kBeginExclusive.execute(connection);
+    kRollback.execute(connection);
+}
+
 CleanHold::~CleanHold() {
     try {
         kRollback.execute(connection_);

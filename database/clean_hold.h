@@ -32,6 +32,10 @@ private:
     Connection connection_;
 };
 
+// Throws what CleanHold would throw for the database at the path, changing
+// nothing: the lock is taken and let go at once, and a WAL is left as it is.
+void try_clean_hold(const std::string& path);
+
 // Brings the database to the clean state without keeping its lock, for
 // writers that take the lock themselves (the online backup).
 void make_clean(const Connection& connection, const std::string& path);

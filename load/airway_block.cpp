@@ -65,6 +65,7 @@ void AirwayBlockReader::take(RowBatch& batch, Point& point) {
 
 void AirwayBlockReader::add_segment(RowBatch& batch, const Point& first, const Point& second) {
     if (first.candidates.empty() || second.candidates.empty()) {
+        batch.leave_out_record();
         add_alone(batch, first);
         add_alone(batch, second);
         return;

@@ -12,8 +12,9 @@ namespace quill {
 
 // The rows of an airway block for NavAirway. Each point takes the position of
 // its fix from the lookup table of its FIXTYPE; a point whose fix is not
-// found is dropped. Where a name has several rows, the two ends of a segment
-// are chosen together (closest pair); a lone end takes the earliest row.
+// found is dropped, and its segment counted as left out. Where a name has
+// several rows, the two ends of a segment are chosen together (closest pair);
+// a lone end takes the earliest row.
 class AirwayBlockReader : public BlockReader {
 public:
     AirwayBlockReader(const LoadBlock& block, const AirwayLookups& lookups, std::string path,

@@ -56,6 +56,7 @@ void BlockInserter::post_group(const RowBatch& batch, std::size_t first, std::si
 }
 
 void BlockInserter::insert(const RowBatch& batch) {
+    records_left_out_ += batch.records_left_out();
     for (std::size_t row = 0; row < batch.size();) {
         prepare(batch.line(row));
         const std::size_t group = appender_->group_size();

@@ -22,6 +22,8 @@ public:
 
     // Inserts the batch's rows, then throws the failure that ended it, if any.
     void insert(const RowBatch& batch);
+    // The records of the block's file left out so far (RowBatch::leave_out_record).
+    std::size_t records_left_out() const { return records_left_out_; }
 
 private:
     void prepare(long line);
@@ -32,6 +34,7 @@ private:
     const Table& table_;
     std::string path_;
     std::optional<RowAppender> appender_;
+    std::size_t records_left_out_ = 0;
 };
 
 } // namespace quill

@@ -19,11 +19,13 @@ constexpr Command kBegin{"BEGIN"};
 constexpr Command kCommit{"COMMIT"};
 
 // Runs a block if its file exists. The airway lookups are read when the
-// first airway file needs them, and handed to the feed.
-void run_block(const LoadBlock& block, const WorkDatabase& database, const LoadRequest& request,
-               LoadFeed& feed, std::shared_ptr<const AirwayLookups>& lookups) {
+// first airway file needs them, and handed to the feed. Gives the records
+// of the file left out.
+std::size_t run_block(const LoadBlock& block, const WorkDatabase& database,
+                      const LoadRequest& request, LoadFeed& feed,
+                      std::shared_ptr<const AirwayLookups>& lookups) {
     const std::string path = request.work_folder + std::string(block.file);
-    if (!feed.wait_for_file(block, path)) return;
+    if (!feed.wait_for_file(block, path)) return 0;
     request.progress(std::string(block.progress));
     if (block.kind == BlockKind::Airways && !lookups) {
         lookups = std::make_shared<const AirwayLookups>(database, feed.foreseen_waypoints());
@@ -31,16 +33,17 @@ void run_block(const LoadBlock& block, const WorkDatabase& database, const LoadR
     }
     BlockInserter inserter(block, database.table(block.table), path);
     feed.insert_rows(block, path, lookups.get(), inserter);
+    return inserter.records_left_out();
 }
 
 } // namespace
 
-void load_work_database(const LoadRequest& request) {
+RecordsLeftOut load_work_database(const LoadRequest& request) {
     InOrderFeed feed;
-    load_work_database(request, feed);
+    return load_work_database(request, feed);
 }
 
-void load_work_database(const LoadRequest& request, LoadFeed& feed) {
+RecordsLeftOut load_work_database(const LoadRequest& request, LoadFeed& feed) {
     WorkDatabase database;
     database.connection.open(work_database_path(request.work_folder));
     WorkDatabase::prepare_to_load(database.connection);
@@ -51,11 +54,14 @@ void load_work_database(const LoadRequest& request, LoadFeed& feed) {
         if (request.selected[index_of(category)]) database.clear(category);
     database.open_tables();
     std::shared_ptr<const AirwayLookups> lookups;
-    for (const LoadBlock& block : kLoadBlocks) run_block(block, database, request, feed, lookups);
+    RecordsLeftOut left_out{};
+    for (std::size_t place = 0; place < kLoadBlockCount; ++place)
+        left_out[place] = run_block(kLoadBlocks[place], database, request, feed, lookups);
     kCommit.execute(database.connection);
     database.close();
 
     if (!request.keep_intermediate) delete_intermediate_files(request.work_folder);
+    return left_out;
 }
 
 } // namespace quill

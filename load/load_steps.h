@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/categories.h"
+#include "load/load_blocks.h"
 
 #include <functional>
 #include <string>
@@ -20,15 +21,19 @@ struct LoadRequest {
     bool keep_intermediate = false;
 };
 
+// The records of each block's file whose rows a load left out, by the block's
+// place in kLoadBlocks: airway segments with an end whose fix is not found.
+using RecordsLeftOut = std::array<std::size_t, kLoadBlockCount>;
+
 // Opens the work database, seeded before as a copy of a product database, clears the tables of
 // the selected categories, loads every intermediate file that exists (all in one transaction),
 // closes the database and deletes the intermediate files unless asked to keep them.
 // On failure the database is closed and left as a scratch file; the error
-// carries the file and line.
-void load_work_database(const LoadRequest& request);
+// carries the file and line. Gives the records left out.
+RecordsLeftOut load_work_database(const LoadRequest& request);
 
 // The same steps, waiting for each block's files and taking its rows through
 // the feed.
-void load_work_database(const LoadRequest& request, LoadFeed& feed);
+RecordsLeftOut load_work_database(const LoadRequest& request, LoadFeed& feed);
 
 } // namespace quill

@@ -60,6 +60,7 @@ void RowBatch::clear() {
     texts_.clear();
     texts_end_ = 0;
     failure_.reset();
+    records_left_out_ = 0;
 }
 
 } // namespace quill

@@ -44,12 +44,16 @@ public:
     void add_text(std::string_view text);
     void end_row();
     void fail(Error error, bool with_appender);
+    // A record of the file whose rows were left out: an airway segment with
+    // an end whose fix is not found.
+    void leave_out_record() { ++records_left_out_; }
 
     std::size_t size() const { return lines_.size(); }
     long line(std::size_t row) const { return lines_[row]; }
     std::span<const Value> row(std::size_t row) const;
     std::string_view text(const Value& value) const;
     const std::optional<Failure>& failure() const { return failure_; }
+    std::size_t records_left_out() const { return records_left_out_; }
     // Full enough to hand over: the rows or their texts have reached the size
     // that keeps a reader well ahead without holding much memory.
     bool full() const;
@@ -67,6 +71,7 @@ private:
     std::size_t texts_end_ = 0; // where the texts of the kept rows end
     long current_line_ = 0;
     std::optional<Failure> failure_;
+    std::size_t records_left_out_ = 0;
 };
 
 } // namespace quill

@@ -73,10 +73,21 @@ PublishPath replace_database(const std::string& source, std::size_t row, Previou
 
 // A target whose file vanished after detection is made anew; a journal left
 // beside the missing file must not meet the new one.
-void recreate_database(const std::string& source, std::size_t row, CopiesAhead* ahead) {
-    const std::string target = target_path(TargetTable[row]);
+void refuse_companions_of_missing(const std::string& target) {
     if (file_exists(target + "-journal") || file_exists(target + "-wal")) throw Error(kInUseReason);
+}
+
+void recreate_database(const std::string& source, std::size_t row, CopiesAhead* ahead) {
+    refuse_companions_of_missing(target_path(TargetTable[row]));
     staged_copy(source, row, ahead).commit();
+}
+
+// What replace_target refuses before it writes, found without writing.
+void try_replacing(const std::string& target) {
+    refuse_folder_in_place(target);
+    if (is_marked_read_only(target)) throw Error(kReadOnlyReason);
+    if (!file_exists(target)) return refuse_companions_of_missing(target);
+    try_clean_hold(target);
 }
 
 } // namespace
@@ -158,14 +169,9 @@ replace_selected_targets(const TargetSelection& selected, const std::string& wor
 std::vector<TargetOutcome> try_targets(const TargetSelection& selected) {
     std::vector<TargetOutcome> failures;
     for (std::size_t row = 0; row < kTargetCount; ++row) {
-        const std::string target = target_path(TargetTable[row]);
-        if (!selected[row] || !anything_exists(target)) continue;
+        if (!selected[row]) continue;
         try {
-            refuse_folder_in_place(target);
-            if (is_marked_read_only(target)) throw Error(kReadOnlyReason);
-            Connection connection;
-            open_product_database(connection, target);
-            require_product_tables(connection, target);
+            try_replacing(target_path(TargetTable[row]));
         } catch (const Error& failure) {
             failures.push_back({row, false, false, failure.message()});
         }

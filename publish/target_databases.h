@@ -85,9 +85,12 @@ std::vector<TargetOutcome> publish_work_database(const TargetSelection& selected
                                                const TargetDone& done = {},
                                                CopiesAhead* ahead = nullptr);
 
-// In place of publishing, as a check does: each selected target is read as
-// a product database, and one marked read-only or that cannot be read is
-// given back as not written, with its reason. Nothing is written.
+// In place of publishing, as a check does: each selected target meets what
+// replace_target refuses before it writes (a folder in its place, a
+// read-only mark, a file that is not a database or that another program
+// keeps busy), and one refused is given back as not written, with its reason.
+// A file that is empty or lacks a table is not refused: the update replaces
+// it whole, as it makes a missing one anew. Nothing is written.
 std::vector<TargetOutcome> try_targets(const TargetSelection& selected);
 
 } // namespace quill

@@ -2,6 +2,7 @@
 // and cycles.
 #include "run/check_run.h"
 
+#include "app/file_system.h"
 #include "app/work_folder.h"
 #include "database/clean_hold.h"
 #include "load/work_database.h"
@@ -12,11 +13,20 @@ namespace quill {
 
 namespace {
 
+// A product file that is missing, empty or lacks a table holds no rows of
+// what it lacks: the update replaces it whole.
 CategoryRows category_rows(const std::string& path) {
+    CategoryRows rows{};
+    if (!file_exists(path)) return rows;
     Connection connection;
     open_product_database(connection, path);
-    CategoryRows rows{};
-    for (const Category c : kCategories) rows[index_of(c)] = count_category_rows(connection, c);
+    for (const Category c : kCategories) {
+        try {
+            rows[index_of(c)] = count_category_rows(connection, c);
+        } catch (const Error&) {
+            rows[index_of(c)] = 0;
+        }
+    }
     return rows;
 }
 

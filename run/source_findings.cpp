@@ -7,20 +7,38 @@
 #include "run/holdings_record.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace quill {
 
 namespace {
 
-// Cycles are "YYNN" numbers; anything else ("none", "unknown") is not compared.
-bool is_cycle_number(const std::string& cycle) {
-    return !cycle.empty() && std::ranges::all_of(cycle, [](char c) { return c >= '0' && c <= '9'; });
+// Cycles are "YYNN" numbers, or numbers with dots between them as older
+// cycles are ("2013.10"), each part compared as a number; anything else
+// ("none", "unknown"), or two cycles of different forms, are not compared.
+std::optional<std::vector<std::string>> cycle_parts(const std::string& cycle) {
+    std::vector<std::string> parts(1);
+    for (const char c : cycle) {
+        if (c == '.') parts.emplace_back();
+        else if (c >= '0' && c <= '9') parts.back().push_back(c);
+        else return std::nullopt;
+    }
+    if (std::ranges::any_of(parts, &std::string::empty)) return std::nullopt;
+    return parts;
 }
 
 bool older(const std::string& source, const std::string& held) {
-    if (!is_cycle_number(source) || !is_cycle_number(held)) return false;
-    if (source.size() != held.size()) return source.size() < held.size();
-    return source < held;
+    const auto source_parts = cycle_parts(source);
+    const auto held_parts = cycle_parts(held);
+    if (!source_parts || !held_parts || source_parts->size() != held_parts->size()) return false;
+    for (std::size_t i = 0; i < source_parts->size(); ++i) {
+        const std::string& a = (*source_parts)[i];
+        const std::string& b = (*held_parts)[i];
+        if (a.size() != b.size()) return a.size() < b.size();
+        if (a != b) return a < b;
+    }
+    return false;
 }
 
 std::string cut_short_warning(Category c) {

@@ -12,8 +12,9 @@
 namespace quill {
 
 // A warning about the selected source files, told before the first
-// conversion; `file` is the category whose file it is about, none when it is
-// about the files together.
+// conversion (or, for the records the load left out, once loaded); `file` is
+// the category whose file it is about, none when it is about the files
+// together.
 struct SourceWarning {
     std::optional<Category> file;
     std::string text;

@@ -4,6 +4,7 @@
 #include "publish/copies_ahead.h"
 #include "run/holdings_record.h"
 #include "publish/target_databases.h"
+#include "app/counted_text.h"
 #include "app/error.h"
 #include "app/platform.h"
 #include "app/work_folder.h"
@@ -17,9 +18,11 @@
 #include "load/database_thread.h"
 #include "text/intermediate_files.h"
 #include "load/load_feed.h"
+#include "load/load_steps.h"
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <iostream>
 #include <optional>
 #include <thread>
@@ -41,8 +44,12 @@ std::size_t convert_category(Category category, const std::string& source_folder
 void RunHost::warning(const std::string& line) { std::cerr << line << std::endl; }
 
 std::size_t RunHost::convert(Category category, const std::string& work_folder) {
+    if (category == Category::Airports) airport_lines_left_out_ = 0;
     return convert_category(category, source_folder(), work_folder,
-                    [this](const std::string& message) { airport_line_error(message); });
+                            [this](const std::string& message) {
+                                ++airport_lines_left_out_;
+                                airport_line_error(message);
+                            });
 }
 
 std::string publish_failure_line(const TargetOutcome& result) {
@@ -63,11 +70,7 @@ Error no_record_error(Category category) {
 // "earth_fix.dat does not end with its end line 99: it may have been cut
 // short. ...", located at the file.
 Error cut_short_refusal(RunHost& host, Category category, const std::string& path) {
-    Error refusal(
-        std::string(source_name(category)) +
-        " does not end with its end line 99: it may have been cut short. Download it again; "
-        "to use it as it is, " +
-        host.how_to_go_on_without_end_line() + ".");
+    Error refusal(quill::cut_short_refusal(category, host.how_to_go_on_without_end_line()));
     refusal.locate(path, 0);
     return refusal;
 }
@@ -93,6 +96,19 @@ void go_on_if_cut_short(RunHost& host, Category category, const SourceFindings& 
     }
     if (!host.go_on_without_end_line(path)) throw cut_short_refusal(host, category, path);
     host.warning(warning->text);
+}
+
+// After the apt.dat lines that could not be converted, each told as met,
+// one line says how many were left out in all.
+void tell_airport_lines_left_out(RunHost& host, SourceFindings& sources) {
+    const std::size_t lines = host.airport_lines_left_out();
+    if (lines == 0) return;
+    std::string text = "Warning: " + counted(lines, "line", "lines") + " of " +
+                       std::string(source_name(Category::Airports)) +
+                       (lines == 1 ? " was left out: it" : " were left out: they") +
+                       " could not be read as airport data";
+    host.warning(text);
+    sources.warnings.push_back({Category::Airports, std::move(text)});
 }
 
 CategorySelection selected_categories(RunHost& host) {
@@ -127,6 +143,7 @@ public:
             const std::size_t records = host_.convert(category, work_folder_);
             // A file that yields nothing would empty the product's tables.
             if (records == 0) throw no_record_error(category);
+            if (category == Category::Airports) tell_airport_lines_left_out(host_, outcome_.sources);
             go_on_if_cut_short(host_, category, outcome_.sources, not_x_plane_);
             outcome_.records[index_of(category)] = records;
             converted(category);
@@ -147,18 +164,47 @@ private:
     std::optional<Error> not_x_plane_;
 };
 
+// What making the work database gave: the targets passed over when seeding,
+// and the records the load left out.
+struct MadeWorkDatabase {
+    std::vector<TargetOutcome> passed_over;
+    RecordsLeftOut left_out{};
+};
+
 // On the thread that writes the work database: seeds it from the first selected target that
-// can be read as a product database, then loads it. Gives the targets passed over on the way.
-std::vector<TargetOutcome> seed_and_load(const LoadRequest& request, const TargetSelection& targets,
-                                         LoadFeed& feed) {
-    std::vector<TargetOutcome> passed_over = seed_work_database(targets, request.work_folder);
-    load_work_database(request, feed);
-    return passed_over;
+// can be read as a product database, then loads it.
+MadeWorkDatabase seed_and_load(const LoadRequest& request, const TargetSelection& targets,
+                               LoadFeed& feed) {
+    MadeWorkDatabase made;
+    made.passed_over = seed_work_database(targets, request.work_folder);
+    made.left_out = load_work_database(request, feed);
+    return made;
+}
+
+// "Warning: 3 airway segments of earth_awy.dat were left out (2 high, 1 low):
+// ..."; empty when none was.
+std::string left_out_segments_warning(const RecordsLeftOut& left_out) {
+    std::size_t segments = 0;
+    std::string by_type;
+    for (std::size_t place = 0; place < kLoadBlockCount; ++place) {
+        const LoadBlock& block = kLoadBlocks[place];
+        if (block.kind != BlockKind::Airways || left_out[place] == 0) continue;
+        segments += left_out[place];
+        std::string type(block.type_value);
+        for (char& c : type) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        by_type += (by_type.empty() ? "" : ", ") + std::to_string(left_out[place]) + " " + type;
+    }
+    if (segments == 0) return {};
+    return "Warning: " + counted(segments, "airway segment", "airway segments") + " of " +
+           std::string(source_name(Category::Airways)) + (segments == 1 ? " was" : " were") +
+           " left out (" + by_type +
+           "): an end's fix is not among the waypoints and navaids the product databases will "
+           "hold; update Waypoints and Nav Aids together with Airways";
 }
 
 // One thread: every step in order.
-std::vector<TargetOutcome> convert_then_load(Conversions& conversions, const LoadRequest& request,
-                                             const TargetSelection& targets) {
+MadeWorkDatabase convert_then_load(Conversions& conversions, const LoadRequest& request,
+                                   const TargetSelection& targets) {
     conversions.run([](Category) {});
     InOrderFeed feed;
     return seed_and_load(request, targets, feed);
@@ -167,10 +213,9 @@ std::vector<TargetOutcome> convert_then_load(Conversions& conversions, const Loa
 // Two threads: the database thread seeds the work database and loads each block once its
 // category's files are complete, while this one converts; then this one relays the load's
 // lines to the host and reads rows ahead for it.
-std::vector<TargetOutcome> convert_while_loading(Conversions& conversions,
-                                                 const LoadRequest& request,
-                                                 const TargetSelection& targets) {
-    DatabaseThread<std::vector<TargetOutcome>> database_thread(
+MadeWorkDatabase convert_while_loading(Conversions& conversions, const LoadRequest& request,
+                                       const TargetSelection& targets) {
+    DatabaseThread<MadeWorkDatabase> database_thread(
         request, [targets](const LoadRequest& on_thread, LoadFeed& feed) {
             return seed_and_load(on_thread, targets, feed);
         });
@@ -235,12 +280,12 @@ RunOutcome run_update(RunHost& host, const RunOptions& options) {
     if (!outcome.categories_ran) return outcome;
 
     // Convert, seed and load: the work database.
-    std::vector<TargetOutcome> passed_over;
+    MadeWorkDatabase made;
     try {
         Conversions conversions(host, selected, work_folder, outcome);
         const LoadRequest request = load_request(host, options, selected);
-        passed_over = second_thread(options) ? convert_while_loading(conversions, request, targets)
-                                             : convert_then_load(conversions, request, targets);
+        made = second_thread(options) ? convert_while_loading(conversions, request, targets)
+                                      : convert_then_load(conversions, request, targets);
         conversions.refuse_not_x_plane();
     } catch (const NoReadableTarget& none) {
         // Every selected target is told as it would be were it not the first.
@@ -251,9 +296,14 @@ RunOutcome run_update(RunHost& host, const RunOptions& options) {
         return outcome;
     } catch (Error& error) {
         // A line that could not be converted or loaded is named in the user's source file.
-        tell_in_source_terms(error, host.source_folder());
+        tell_in_source_terms(error, host.source_folder(), host.how_to_go_on_without_end_line());
         throw;
     }
+    if (std::string left_out = left_out_segments_warning(made.left_out); !left_out.empty()) {
+        host.warning(left_out);
+        outcome.sources.warnings.push_back({Category::Airways, std::move(left_out)});
+    }
+    std::vector<TargetOutcome>& passed_over = made.passed_over;
     TargetSelection receivers = targets;
     for (const TargetOutcome& result : passed_over) receivers[result.row] = false;
     outcome.seed = first_selected(receivers);

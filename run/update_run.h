@@ -29,7 +29,8 @@ public:
     virtual TargetSelection targets_selected() = 0;
 
     virtual void progress(const std::string& line) = 0;
-    // One apt.dat line that could not be converted; the conversion goes on.
+    // One apt.dat line that could not be converted, then where it is, on a
+    // second line; the conversion goes on.
     virtual void airport_line_error(const std::string& message) = 0;
     // A line for the user that is not a progress line; the window shows none
     // of these, so by default they go to standard error.
@@ -40,6 +41,8 @@ public:
     // Converts one category into the work folder and gives the records its
     // source file yielded; a window wraps this with its busy state.
     virtual std::size_t convert(Category category, const std::string& work_folder);
+    // The apt.dat lines that the last conversion of airports left out.
+    std::size_t airport_lines_left_out() const { return airport_lines_left_out_; }
     // After the conversions, before the loading progress lines.
     virtual void loading_starting() {}
 
@@ -54,6 +57,9 @@ public:
     virtual std::string how_to_go_on_without_end_line() {
         return "run the update from the window and answer Yes when asked";
     }
+
+private:
+    std::size_t airport_lines_left_out_ = 0;
 };
 
 // Runs the converter of one category from the source folder into the work

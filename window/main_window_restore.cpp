@@ -62,7 +62,7 @@ void MainWindowModel::restore(const TargetSelection& chosen) {
             view_.show_message(MessageKind::Warning,
                                partly_restored(failures.size(), results.size(),
                                                not_updated_lines(failures, Replacing::Restore,
-                                                                 run_again_with_only)));
+                                                                 restore_again_with_only)));
         }
         set_phase(RunPhase::Idle);
         set_width(Width::Narrow);

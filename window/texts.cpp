@@ -33,6 +33,10 @@ std::string run_again_with_only(const TargetRow& target) {
     return "run again with only " + std::string(target.caption) + " checked";
 }
 
+std::string restore_again_with_only(const TargetRow& target) {
+    return "restore again with only " + std::string(target.caption) + " checked";
+}
+
 std::string cut_short_question(const std::string& path) {
     const std::string name = path.substr(path.find_last_of("/\\") + 1);
     return name + " does not end with its end line 99: it may have been cut short in the "

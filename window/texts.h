@@ -33,6 +33,8 @@ std::string cut_short_question(const std::string& path);
 // How the window's user runs again for one product alone: "run again with only Skelmar
 // Builder checked".
 std::string run_again_with_only(const TargetRow& target);
+// And restores again: "restore again with only Skelmar Builder checked".
+std::string restore_again_with_only(const TargetRow& target);
 
 // The restore window: the menu item that opens it, its caption and its closing box.
 inline constexpr std::string_view kRestoreMenuItem = "Restore Previous Databases...";

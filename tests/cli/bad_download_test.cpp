@@ -90,17 +90,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "I\n1100 Version\n<html>\n<body>Gateway Timeout</body>\n</html>\n", "earth_awy.dat, line 3"}),
     [](const testing::TestParamInfo<BadFileCase>& case_info) { return std::string(case_info.param.name); });
 
-// What a bad download under each source file's name is told as: the first
-// line the program has always shown for it, the user's own file and line (never
-// a file of the work folder), what is wrong with the file, and no raw byte
-// that is not text.
+// What a bad download under each source file's name is told as: first what
+// is wrong with the file in the user's terms and what to do, then the message
+// the program has always shown for it and the user's own file and line (never
+// a file of the work folder), and no raw byte that is not text.
 struct ToldCase {
     const char* name;
     const char* file;
     std::function<std::string(const std::string& sample_file)> bytes;
-    std::string first_line; // empty: the update goes on
+    std::string message;    // as the program has always given it; empty: the update goes on
     long line;              // 0: no line is named
-    std::string note;       // empty: none
+    std::string told_first; // what is wrong with the file and what to do; empty: none
 };
 
 void PrintTo(const ToldCase& c, std::ostream* out) { *out << c.name; }
@@ -135,8 +135,19 @@ std::function<std::string(const std::string&)> line_replaced(int number, std::st
 std::string not_x_plane(const std::string& file, const std::string& why) {
     return file + " is not an X-Plane " + file + ": " + why + ". Download the cycle again.";
 }
-std::string cut_short(const std::string& file) {
-    return file + " does not end with its end line 99; it may have been cut short. Download the cycle again.";
+std::string cut_in_line(const std::string& file, long line) {
+    return file + " ends in the middle of line " + std::to_string(line) +
+           ": the download stopped early.\n" + file +
+           " does not end with its end line 99: it may have been cut short. Download it again; "
+           "to use it as it is, run again with --accept-cut-short.";
+}
+std::string other_kind(const std::string& file, const std::string& holds, const std::string& kind) {
+    return file + " holds " + holds + ": it is an X-Plane " + kind + ". Put the cycle's " + file +
+           " in its place.";
+}
+std::string damaged(const std::string& file, long line, const std::string& record) {
+    return file + " is damaged at line " + std::to_string(line) + ": it cannot be read as " + record +
+           ". Download the cycle again.";
 }
 std::string holds_none(const std::string& file, const std::string& record) {
     return file + " holds no " + record + ": it is empty or not an X-Plane " + file;
@@ -153,35 +164,31 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 class ToldInTheUsersFile : public BadDownload, public testing::WithParamInterface<ToldCase> {};
 
-TEST_P(ToldInTheUsersFile, FirstLineAsAlwaysThenTheFileAndWhatIsWrong) {
+TEST_P(ToldInTheUsersFile, FirstWhatIsWrongThenTheMessageAsAlwaysAndTheLine) {
     const ToldCase& c = GetParam();
     install(0);
     write_file(cycle / c.file, c.bytes(sample + "/" + c.file));
 
     // A case that goes on is a file cut short and taken as it is.
-    const Result r = c.first_line.empty() ? run({"--accept-cut-short", cycle.path()}) : run({cycle.path()});
+    const Result r = c.message.empty() ? run({"--accept-cut-short", cycle.path()}) : run({cycle.path()});
 
     const std::vector<std::string> err = lines_of(r.err);
     for (const std::string& line : lines_of(r.out + r.err)) {
         EXPECT_EQ(shown_text(line), line) << "raw bytes that are not text";
         EXPECT_EQ(line.find(".csv"), std::string::npos) << line;
     }
-    if (c.first_line.empty()) {
+    if (c.message.empty()) {
         EXPECT_EQ(r.status, kSuccess) << r.err;
         return;
     }
     EXPECT_EQ(r.status, kFailed);
-    const auto first = std::ranges::find(err, c.first_line);
-    ASSERT_NE(first, err.end()) << r.err;
-    std::vector<std::string> after(first + 1, err.end());
-    if (c.line != 0) {
-        ASSERT_FALSE(after.empty()) << r.err;
-        EXPECT_EQ(after.front(), (cycle / c.file) + ", line " + std::to_string(c.line));
-        after.erase(after.begin());
-    }
-    std::vector<std::string> told_after = c.note.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.note};
-    told_after.emplace_back("Nothing was changed.");
-    EXPECT_EQ(after, told_after);
+    std::vector<std::string> told = lines_of(c.told_first.empty() ? "" : c.told_first + "\n");
+    told.push_back(c.message);
+    if (c.line != 0) told.push_back((cycle / c.file) + ", line " + std::to_string(c.line));
+    told.emplace_back("Nothing was changed.");
+    // Warnings about the files (their cycles) may come before.
+    ASSERT_GE(err.size(), told.size()) << r.err;
+    EXPECT_EQ(std::vector<std::string>(err.end() - static_cast<long>(told.size()), err.end()), told);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -202,13 +209,14 @@ INSTANTIATE_TEST_SUITE_P(
                  ""},
         ToldCase{"random_bytes_as_navaids", "earth_nav.dat", noise, holds_none("earth_nav.dat", "navaid"), 0, ""},
         ToldCase{"navaids_cut_in_a_line", "earth_nav.dat", cut_in_a_line, "List index out of bounds (3)", 18,
-                 cut_short("earth_nav.dat")},
+                 cut_in_line("earth_nav.dat", 18)},
         ToldCase{"fixes_as_navaids", "earth_nav.dat", file_of("earth_fix.dat"), holds_none("earth_nav.dat", "navaid"),
                  0, ""},
         // Found while loading: told at the source line, the byte escaped.
         ToldCase{"delete_byte_in_an_ndb", "earth_nav.dat",
                  line_replaced(5, " 2  45.05\x7F" "200000  -12.13000000    138   415  25    0.000 BK   QXBK QX BARROWICK NDB"),
-                 "'45.05\\x7F200000' is not a valid floating point value", 5, ""},
+                 "'45.05\\x7F200000' is not a valid floating point value", 5,
+                 damaged("earth_nav.dat", 5, "a navaid")},
         ToldCase{"web_page_as_fixes", "earth_fix.dat", web_page, "List index out of bounds (2)", 1,
                  not_x_plane("earth_fix.dat", "it holds a web page that begins \"<!DOCTYPE html>\"")},
         ToldCase{"one_line_page_as_fixes", "earth_fix.dat", one_line_page,
@@ -217,12 +225,13 @@ INSTANTIATE_TEST_SUITE_P(
         ToldCase{"random_bytes_as_fixes", "earth_fix.dat", noise, "List index out of bounds (1)", 2,
                  not_x_plane("earth_fix.dat", "it holds bytes that are not text")},
         ToldCase{"fixes_cut_in_a_line", "earth_fix.dat", cut_in_a_line, "List index out of bounds (2)", 8,
-                 cut_short("earth_fix.dat")},
+                 cut_in_line("earth_fix.dat", 8)},
         ToldCase{"navaids_as_fixes", "earth_fix.dat", file_of("earth_nav.dat"),
                  "'Version' is not a valid floating point value", 2,
-                 not_x_plane("earth_fix.dat", "it is an X-Plane earth_nav.dat")},
+                 other_kind("earth_fix.dat", "navaids", "earth_nav.dat")},
         ToldCase{"c1_control_in_a_fix", "earth_fix.dat", line_replaced(5, " 45.18\xC2\x9B -12.22 BOREK ENRT QX 2105"),
-                 "'45.18\\xC2\\x9B' is not a valid floating point value", 5, ""},
+                 "'45.18\\xC2\\x9B' is not a valid floating point value", 5,
+                 damaged("earth_fix.dat", 5, "a fix")},
         ToldCase{"web_page_as_airways", "earth_awy.dat", web_page, "List index out of bounds (7)", 1,
                  not_x_plane("earth_awy.dat", "it holds a web page that begins \"<!DOCTYPE html>\"")},
         ToldCase{"one_line_page_as_airways", "earth_awy.dat", one_line_page, "List index out of bounds (7)", 1,
@@ -230,9 +239,9 @@ INSTANTIATE_TEST_SUITE_P(
         ToldCase{"random_bytes_as_airways", "earth_awy.dat", noise, "List index out of bounds (7)", 2,
                  not_x_plane("earth_awy.dat", "it holds bytes that are not text")},
         ToldCase{"airways_cut_in_a_line", "earth_awy.dat", cut_in_a_line, "List index out of bounds (7)", 9,
-                 cut_short("earth_awy.dat")},
+                 cut_in_line("earth_awy.dat", 9)},
         ToldCase{"fixes_as_airways", "earth_awy.dat", file_of("earth_fix.dat"), "List index out of bounds (7)", 4,
-                 not_x_plane("earth_awy.dat", "it is an X-Plane earth_fix.dat")}),
+                 other_kind("earth_awy.dat", "fixes", "earth_fix.dat")}),
     [](const testing::TestParamInfo<ToldCase>& case_info) { return std::string(case_info.param.name); });
 
 // Each source file cut short at a line end, as a download that stopped.
@@ -268,7 +277,13 @@ TEST_P(CutShort, IsWarnedOfAndLoadedWhenAccepted) {
     const Result r = run({"--accept-cut-short", cycle.path()});
 
     EXPECT_EQ(r.status, kSuccess) << r.err;
-    EXPECT_EQ(r.err, "Warning: " + name + " does not end with its end line 99; it may have been cut short\n");
+    EXPECT_TRUE(r.err.starts_with("Warning: " + name +
+                                  " does not end with its end line 99; it may have been cut short\n"))
+        << r.err;
+    // The fixes cut off leave out the airway segments that end at them, and say so.
+    EXPECT_EQ(r.err.find("airway segments of earth_awy.dat were left out") != std::string::npos,
+              name == "earth_fix.dat")
+        << r.err;
     EXPECT_NE(r.out.find("Loading LTPs...\n"), std::string::npos) << r.out;
     EXPECT_GT(test::sql_count(product, "SELECT count(*) FROM NavWPT"), 0);
 }

@@ -6,6 +6,7 @@
 #include "database/connection.h"
 #include "run/update_run.h"
 #include "cli_fixture.h"
+#include "support/cycle_folder.h"
 #include "support/file_layer_hook.h"
 #include "support/product_states.h"
 #include "support/sql_rows.h"
@@ -271,11 +272,13 @@ TEST_P(CliUsage, IsRefusedBeforeAnythingIsConverted) {
     const test::TempDir empty;
     test::TempDir downloads;
     test::write_file(downloads / "navdata.zip", "PK\x03\x04");
+    test::write_file(downloads / "navdata-download", std::string("PK\x03\x04\x14\0\0\0", 8));
     test::make_folders(downloads / "navdata-2606");
     test::write_file(downloads / "navdata-2606/earth_fix.dat", "I\n1101 Version\n47.5 -122.25 ABCDE\n99\n");
     const std::map<std::string, std::string> folders{
         {"SAMPLE", sample}, {"FIXES", only_fixes.path()}, {"EMPTY", empty.path()},
-        {"FILE", only_fixes / "earth_fix.dat"}, {"ZIP", downloads / "navdata.zip"}, {"DOWNLOADS", downloads.path()}};
+        {"FILE", only_fixes / "earth_fix.dat"}, {"ZIP", downloads / "navdata.zip"}, {"DOWNLOADS", downloads.path()},
+        {"UNNAMED_ZIP", downloads / "navdata-download"}};
     std::vector<std::string> args;
     for (const std::string& arg : GetParam().args)
         args.push_back(folders.contains(arg) ? folders.at(arg) : arg);
@@ -302,7 +305,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliUsage, testing::Values(
     UsageCase{{"--list", "EMPTY"}, "' holds none of apt.dat, earth_nav.dat"},
     UsageCase{{"--list", "ZIP"}, "is a zip file: extract it first"},
     UsageCase{{"--list", "DOWNLOADS"}, "its subfolder '"},
-    UsageCase{{"--appdata", "/nonexistent/appdata", "SAMPLE"}, "'/nonexistent/appdata' does not exist"},
+    UsageCase{{"UNNAMED_ZIP"}, "navdata-download' is a zip file: extract it first"},
+    UsageCase{{"--appdata", "/nonexistent/appdata", "SAMPLE"},
+              "option '--appdata': '/nonexistent/appdata' does not exist"},
+    UsageCase{{"--appdata", "EMPTY", "--appdata=DOWNLOADS", "SAMPLE"},
+              "option '--appdata' given more than once"},
+    UsageCase{{"--targets", "efis-gps,", "SAMPLE"}, "option '--targets' has an empty name in 'efis-gps,'"},
+    UsageCase{{"--targets=,mfd-gps", "SAMPLE"}, "option '--targets' has an empty name in ',mfd-gps'"},
+    UsageCase{{"--categories", "airports,,navaids", "SAMPLE"},
+              "option '--categories' has an empty name in 'airports,,navaids'"},
     UsageCase{{"--list", "--appdata", "FILE"}, "earth_fix.dat' is not a folder"},
     UsageCase{{"--appdata=", "SAMPLE"}, "option '--appdata' needs a folder"},
     UsageCase{{"--restore", "SAMPLE"}, "--restore cannot be combined with a source folder"},
@@ -388,6 +399,47 @@ TEST_F(Cli, SlashQuestionMarkShowsTheHelpAsWindowsProgramsDo) {
     EXPECT_EQ(r.status, kSuccess) << r.err;
     EXPECT_EQ(r.out, run({"--help"}).out);
     EXPECT_NE(r.out.find("Usage: quillstrom-cli"), std::string::npos);
+}
+
+// An older cycle's name holds a dot: it is named whole, and two such cycles
+// that differ after the dot are two cycles.
+TEST_F(Cli, ACycleWithADotIsNamedWhole) {
+    install(0);
+    const test::CycleFolder same("2013.10", "2013.10", "2013.10", "2013.10");
+    Result r = run({same.path()});
+    EXPECT_EQ(r.status, kSuccess) << r.err;
+    EXPECT_NE(r.out.find("1 product database now holds data cycle 2013.10.\n"), std::string::npos)
+        << r.out;
+    r = run({"--list", same.path()});
+    EXPECT_NE(r.out.find("2013.10"), std::string::npos) << r.out;
+
+    const test::CycleFolder mixed("2013.10", "2013.11", "2013.10", "2013.10");
+    r = run({mixed.path()});
+    EXPECT_EQ(r.status, kSuccess) << r.err;
+    EXPECT_NE(r.err.find("Warning: the source files name different data cycles: apt.dat 2013.10, "
+                         "earth_nav.dat 2013.11"),
+              std::string::npos)
+        << r.err;
+
+    const test::CycleFolder older("2013.09", "2013.09", "2013.09", "2013.09");
+    r = run({older.path()});
+    EXPECT_NE(r.err.find("Warning: apt.dat is of data cycle 2013.09, older than the one held by "
+                         "Skelmar Builder (2013.10)"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("Warning: earth_nav.dat is of data cycle 2013.09, older than the one held "
+                         "by Skelmar Builder (2013.11)"),
+              std::string::npos)
+        << r.err;
+}
+
+// The help names every way an option is written that the tool takes.
+TEST_F(Cli, HelpShowsTheShortFormAndTheEqualsForm) {
+    const Result r = run({"-h"});
+    EXPECT_EQ(r.status, kSuccess) << r.err;
+    EXPECT_EQ(r.out, run({"--help"}).out);
+    EXPECT_NE(r.out.find("  --help, -h, /?"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("--option=VALUE"), std::string::npos) << r.out;
 }
 
 TEST_F(Cli, NoProductDatabaseAtAllIsAUsageError) {

@@ -62,7 +62,7 @@ TEST_F(Undo, ATargetWithoutAPreviousDatabaseIsRefusedWhenNamedAndPassedOverOther
     r = run({"--restore"});
     EXPECT_EQ(r.status, kSuccess) << r.err;
     EXPECT_EQ(r.out, "Restored Skelmar Builder\n");
-    EXPECT_EQ(r.err, "No previous database of Skelmar Console is kept; skipped\n");
+    EXPECT_EQ(r.err, "") << "a product with nothing kept is not what a plain --restore asks for";
 }
 
 TEST_F(Undo, NothingKeptToRestoreIsAFailureThatSaysSo) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -70,10 +71,33 @@ TEST_P(AirportConversion, WritesRecordsAndReportsFailingRows) {
     test::ConversionFolders folders;
     folders.write_source("apt.dat", c.source);
     std::vector<std::string> errors;
-    convert_airports(folders.source, folders.work,
-                    [&](const std::string& message) { errors.push_back(message); });
+    std::vector<std::string> places;
+    convert_airports(folders.source, folders.work, [&](const std::string& message) {
+        const std::size_t second = message.find('\n');
+        errors.push_back(message.substr(0, second));
+        places.push_back(second == std::string::npos ? "" : message.substr(second + 1));
+    });
     EXPECT_EQ(folders.output(c.output), kHeaders.at(c.output) + c.records);
     EXPECT_EQ(errors, c.errors);
+    for (const std::string& place : places)
+        EXPECT_TRUE(place.starts_with(source_path(folders.source, "apt.dat") + ", line ")) << place;
+}
+
+// Each failing row's message is followed by the line that names its file and
+// line number, so that the user finds the row.
+TEST(AirportLineErrors, NameTheSourceFileAndLine) {
+    test::ConversionFolders folders;
+    folders.write_source("apt.dat", kFile + kXapt + "100 ab\n" + kRunway + "102 H1 47.53\n");
+    std::vector<std::string> messages;
+    convert_airports(folders.source, folders.work,
+                     [&](const std::string& message) { messages.push_back(message); });
+    const std::string path = source_path(folders.source, "apt.dat");
+    const long first = 1 + std::ranges::count(kFile + kXapt, '\n');
+    const long second = first + 1 + std::ranges::count(kRunway, '\n');
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{
+                  kPrefix + "100 ab\n" + path + ", line " + std::to_string(first),
+                  kPrefix + "102 H1 47.53\n" + path + ", line " + std::to_string(second)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(LandRunways, AirportConversion, testing::Values(

@@ -15,12 +15,14 @@ namespace quill {
 namespace {
 
 constexpr const char* kAgain = ". Download the cycle again.";
+constexpr const char* kHow = "run again with --accept-cut-short";
 
 struct FaultCase {
     std::string name;
     Category category;
     std::string bytes;
     std::string fault; // empty: the file is one of its kind
+    long line = 0;     // the line that failed; 0 for none
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
@@ -42,7 +44,7 @@ TEST_P(SourceFileFault, NamesWhatTheFileIsInsteadOfItsKind) {
     test::ConversionFolders folders;
     const std::string name(source_name(c.category));
     folders.write_source(name, c.bytes);
-    EXPECT_EQ(source_file_fault(folders.source_file(name), c.category), c.fault);
+    EXPECT_EQ(source_file_fault(folders.source_file(name), c.category, c.line, kHow), c.fault);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,7 +69,13 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"random_bytes", Category::Airports, test::random_bytes(),
                   not_x_plane("apt.dat", "it holds bytes that are not text")},
         FaultCase{"another_kind", Category::Airways, kFixFile,
-                  not_x_plane("earth_awy.dat", "it is an X-Plane earth_fix.dat")},
+                  "earth_awy.dat holds fixes: it is an X-Plane earth_fix.dat. Put the cycle's "
+                  "earth_awy.dat in its place."},
+        FaultCase{"navaids_saved_as_fixes", Category::Waypoints,
+                  "I\n1150 Version - data cycle 2606, metadata NavXP1150.\n99\n",
+                  "earth_fix.dat holds navaids: it is an X-Plane earth_nav.dat. Put the cycle's "
+                  "earth_fix.dat in its place.",
+                  3},
         FaultCase{"no_header_line", Category::Waypoints, " 45.25 -12.6 ADL\xC9N ENRT QX 2105\n99\n",
                   not_x_plane("earth_fix.dat",
                               "its first line is \" 45.25 -12.6 ADL\xC3\x89N ENRT QX 2105\", "
@@ -82,16 +90,31 @@ INSTANTIATE_TEST_SUITE_P(
                       "earth_nav.dat",
                       "its second line is \" 2 45.2 -12.5 0 362 50 0.000 AD ENRT QX ALDMERE NDB\", "
                       "not a version line")},
-        FaultCase{
-            "cut_short", Category::Waypoints, kFixFile.substr(0, kFixFile.size() - 10),
-            std::string(
-                "earth_fix.dat does not end with its end line 99; it may have been cut short") +
-                kAgain}),
+        FaultCase{"cut_short", Category::Waypoints, kFixFile.substr(0, kFixFile.size() - 3),
+                  "earth_fix.dat does not end with its end line 99: it may have been cut short. "
+                  "Download it again; to use it as it is, run again with --accept-cut-short.",
+                  4},
+        FaultCase{"cut_in_its_last_line", Category::Waypoints,
+                  kFixFile.substr(0, kFixFile.size() - 10),
+                  "earth_fix.dat ends in the middle of line 4: the download stopped early.\n"
+                  "earth_fix.dat does not end with its end line 99: it may have been cut short. "
+                  "Download it again; to use it as it is, run again with --accept-cut-short.",
+                  4},
+        FaultCase{"cut_after_the_line_that_failed", Category::Waypoints,
+                  kFixFile.substr(0, kFixFile.size() - 10),
+                  "earth_fix.dat does not end with its end line 99: it may have been cut short. "
+                  "Download it again; to use it as it is, run again with --accept-cut-short.",
+                  3},
+        FaultCase{"a_damaged_line", Category::Waypoints, kFixFile,
+                  "earth_fix.dat is damaged at line 4: it cannot be read as a fix. Download the "
+                  "cycle again.",
+                  4}),
     [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 TEST(SourceFileFault, AFileThatCannotBeReadHasNone) {
     test::ConversionFolders folders;
-    EXPECT_EQ(source_file_fault(folders.source_file("earth_fix.dat"), Category::Waypoints), "");
+    EXPECT_EQ(source_file_fault(folders.source_file("earth_fix.dat"), Category::Waypoints, 3, kHow),
+              "");
 }
 
 // Records of one intermediate file, each with the source line it comes from:
@@ -175,13 +198,13 @@ TEST(TellInSourceTerms, TracesARecordToItsSourceLineAndNamesTheFileFault) {
     Error error("'<html><body>404' is not a valid floating point value");
     error.locate_in_text(folders.work + "earth_fix.csv", 3);
 
-    tell_in_source_terms(error, folders.source);
+    tell_in_source_terms(error, folders.source, kHow);
 
     EXPECT_EQ(error.display(),
+              "earth_fix.dat does not end with its end line 99: it may have been cut short. "
+              "Download it again; to use it as it is, run again with --accept-cut-short.\n"
               "'<html><body>404' is not a valid floating point value\n" +
-                  folders.source_file("earth_fix.dat") + ", line 4\n" +
-                  "earth_fix.dat does not end with its end line 99; it may have been cut short" +
-                  kAgain);
+                  folders.source_file("earth_fix.dat") + ", line 4");
 }
 
 TEST(TellInSourceTerms, NamesTheFaultOfASourceFileWhoseLineFailed) {
@@ -190,11 +213,11 @@ TEST(TellInSourceTerms, NamesTheFaultOfASourceFileWhoseLineFailed) {
     Error error("List index out of bounds (7)");
     error.locate_in_text(folders.source_file("earth_awy.dat"), 4);
 
-    tell_in_source_terms(error, folders.source);
+    tell_in_source_terms(error, folders.source, kHow);
 
-    EXPECT_EQ(error.display(), "List index out of bounds (7)\n" +
-                                   folders.source_file("earth_awy.dat") + ", line 4\n" +
-                                   not_x_plane("earth_awy.dat", "it is an X-Plane earth_fix.dat"));
+    EXPECT_EQ(error.display(), "earth_awy.dat holds fixes: it is an X-Plane earth_fix.dat. Put the "
+                               "cycle's earth_awy.dat in its place.\nList index out of bounds (7)\n" +
+                                   folders.source_file("earth_awy.dat") + ", line 4");
 }
 
 TEST(TellInSourceTerms, LeavesFailuresOfReadingAndRecordsNotFound) {
@@ -209,7 +232,7 @@ TEST(TellInSourceTerms, LeavesFailuresOfReadingAndRecordsNotFound) {
 
     for (Error* error : {&reading, &gone, &of_a_product}) {
         const std::string before = error->display();
-        tell_in_source_terms(*error, folders.source);
+        tell_in_source_terms(*error, folders.source, kHow);
         EXPECT_EQ(error->display(), before);
     }
 }

@@ -261,10 +261,12 @@ TEST_F(AirportLineErrors, InteractiveRunShowsEachInAPlainBox) {
     MessageBoxes boxes;
     click(Control::Run);
     ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.shown[0].text, kError);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(kError + "\n")) << boxes.shown[0].text.toStdString();
+    EXPECT_TRUE(boxes.shown[0].text.endsWith("apt.dat, line 4")) << boxes.shown[0].text.toStdString();
     EXPECT_EQ(boxes.shown[0].icon, QMessageBox::NoIcon);
     EXPECT_FALSE(boxes.shown[0].busy_cursor);
-    EXPECT_EQ(boxes.shown[1].text, "Update Complete!");
+    EXPECT_TRUE(boxes.shown[1].text.contains("Warning: 1 line of apt.dat was left out"))
+        << boxes.shown[1].text.toStdString();
     EXPECT_FALSE(progress().contains(kError));
 }
 
@@ -283,7 +285,8 @@ TEST_F(AirportLineErrors, KeysDoNothingWhileExitIsDisabled) {
     EXPECT_TRUE(exit_locked);
     EXPECT_TRUE(window.isVisible());
     ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.shown[1].text, "Update Complete!");
+    EXPECT_TRUE(boxes.shown[1].text.contains("The update completed with warnings:"))
+        << boxes.shown[1].text.toStdString();
 }
 
 } // namespace

@@ -96,7 +96,9 @@ TEST_F(RunThreadsTest, AirportLineErrorsAreToldOnTheHostsThreadBeforeTheNextCate
     const ThreadsRun alongside(cycle, 2);
     const auto converting = std::ranges::find(in_order.calls(), "convert airports");
     ASSERT_NE(converting, in_order.calls().end());
-    ASSERT_EQ(converting[1], "line error Error in apt.dat at line (data read): 100 short row");
+    ASSERT_TRUE(converting[1].starts_with(
+        "line error Error in apt.dat at line (data read): 100 short row\n"))
+        << converting[1];
     expect_same_runs(in_order, alongside);
 }
 
@@ -139,7 +141,10 @@ TEST_F(RunThreadsTest, ARecordThatCannotBeLoadedIsToldAtItsSourceLine) {
     const ThreadsRun in_order(cycle, 1);
     WorkDatabaseWatch watch;
     const ThreadsRun alongside(cycle, 2, before_airways([&] { watch.wait_until_closed(2); }));
-    ASSERT_EQ(in_order.ended(), "'x' is not a valid floating point value\n" + cycle_ / "earth_fix.dat" + ", line 5");
+    ASSERT_EQ(in_order.ended(),
+              "earth_fix.dat is damaged at line 5: it cannot be read as a fix. Download the cycle "
+              "again.\n'x' is not a valid floating point value\n" +
+                  cycle_ / "earth_fix.dat" + ", line 5");
     expect_same_runs(in_order, alongside);
 }
 

@@ -280,7 +280,9 @@ TEST_F(WindowRestore, AProductInUseIsToldInItsLineAndTheBox) {
                                             0),
               0u)
         << view_.messages[0].text;
-    EXPECT_NE(view_.messages[0].text.find("Close Skelmar Console and run again"),
+    // The box of a restore says to restore again, not to run the update again.
+    EXPECT_NE(view_.messages[0].text.find(
+                  "Close Skelmar Console and restore again with only Skelmar Console checked"),
               std::string::npos)
         << view_.messages[0].text;
 }

@@ -178,7 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"work_folder_in_the_way_unattended", Outcome::WorkFolderInTheWay, true, {}, Width::Narrow, 1,
                 "~" + kInTheWay},
         RunCase{"airport_line_error", Outcome::AirportLineError, false,
-                {{MessageKind::Plain, kBadLine}, {MessageKind::Information, "Update Complete!"}},
+                {{MessageKind::Plain, "~" + kBadLine + "\n"},
+                 {MessageKind::Warning,
+                  "~The update completed with warnings:\nWarning: 1 line of apt.dat was left out: "
+                  "it could not be read as airport data"}},
                 Width::Narrow, 0, "Loading Airports (Land)..."},
         RunCase{"airport_line_error_unattended", Outcome::AirportLineError, true, {}, Width::Narrow,
                 0, kBadLine}),
