@@ -32,6 +32,10 @@ std::vector<std::string> numbered(int count, const std::function<std::string(int
     return records;
 }
 
+// The records of a case's file, made when the case runs: made with the cases, thousands of them
+// would be built and copied each time the program starts.
+using Records = std::function<std::vector<std::string>()>;
+
 // The feed of a load, watched: `arriving` runs as the load comes to a block,
 // before it waits for the block's file; `inserting` once it has the file.
 class WatchedFeed : public LoadFeed {
@@ -132,7 +136,7 @@ struct Alike {
     const char* name;
     CategorySelection selected;
     std::string product_sql;
-    std::vector<std::string> fixes; // over those of write_every_block when given
+    Records fixes; // over those of write_every_block when given
 };
 
 void PrintTo(const Alike& alike, std::ostream* out) { *out << alike.name; }
@@ -147,7 +151,7 @@ TEST_P(SharedFeedAlikeTest, GivesTheDatabaseAndLinesOfTheLoadInOrder) {
     const Alike& alike = GetParam();
     make_product(alike.product_sql);
     write_every_block();
-    if (!alike.fixes.empty()) write("earth_fix.csv", alike.fixes);
+    if (alike.fixes) write("earth_fix.csv", alike.fixes());
     load(alike.selected, true);
     const std::string in_order = read_file(database);
     const std::vector<std::string> lines = progress;
@@ -177,11 +181,12 @@ INSTANTIATE_TEST_SUITE_P(
               "UPDATE NavWPT SET Latitude = Latitude + 0.5 WHERE rowid = new.rowid; END;",
               {}},
         Alike{"waypoints_on_the_equator_south", kAllCategories, "",
-              numbered(kFixes,
-                       [](int i) {
-                           return std::to_string(i) + "|-0.0|" + std::to_string(i % 180) + "|F" +
-                                  std::to_string(i);
-                       })}),
+              [] {
+                  return numbered(kFixes, [](int i) {
+                      return std::to_string(i) + "|-0.0|" + std::to_string(i % 180) + "|F" +
+                             std::to_string(i);
+                  });
+              }}),
     [](const testing::TestParamInfo<Alike>& case_info) {
         return std::string(case_info.param.name);
     });
@@ -276,7 +281,7 @@ struct Failure {
     CategorySelection selected;
     std::string product_sql;
     std::string file; // written over the file of write_every_block
-    std::vector<std::string> records;
+    Records records;
 };
 
 void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.name; }
@@ -291,7 +296,7 @@ TEST_P(SharedFeedFailureTest, IsTheFailureOfTheLoadInOrderAfterTheSameLines) {
     const Failure& failure = GetParam();
     make_product(failure.product_sql);
     write_every_block();
-    if (!failure.file.empty()) write(failure.file, failure.records);
+    if (!failure.file.empty()) write(failure.file, failure.records());
     const std::string in_order = error_of([&] { load(failure.selected); });
     const std::vector<std::string> lines = progress;
     ASSERT_NE(in_order, "no error");
@@ -302,10 +307,12 @@ TEST_P(SharedFeedFailureTest, IsTheFailureOfTheLoadInOrderAfterTheSameLines) {
     EXPECT_EQ(progress, lines) << "read ahead";
 }
 
-std::vector<std::string> fixes_failing_at(int bad) {
-    return numbered(kFixes, [&](int i) {
-        return std::to_string(i) + (i == bad ? "|4,5" : "|4.5") + "|2|F" + std::to_string(i);
-    });
+Records fixes_failing_at(int bad) {
+    return [bad] {
+        return numbered(kFixes, [&](int i) {
+            return std::to_string(i) + (i == bad ? "|4,5" : "|4.5") + "|2|F" + std::to_string(i);
+        });
+    };
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -320,12 +327,17 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"first_batch_of_a_block", kAllCategories, "", "earth_fix.csv", fixes_failing_at(3)},
         Failure{"later_batch_of_a_block", kAllCategories, "", "earth_fix.csv",
                 fixes_failing_at(4000)},
-        Failure{"short_line", kAllCategories, "", "earth_fix.csv", {"1|2|3|A", "2|2|3"}},
+        Failure{"short_line", kAllCategories, "", "earth_fix.csv",
+                [] { return std::vector<std::string>{"1|2|3|A", "2|2|3"}; }},
         Failure{"row_refused_inside_a_group",
                 kAllCategories,
                 "DROP INDEX NavWPT_WPTName; CREATE UNIQUE INDEX NavWPT_WPTName ON NavWPT (WPTName);",
                 "earth_fix.csv",
-                numbered(kFixes, [](int i) { return "1|2|3|F" + std::to_string(i == 1000 ? 7 : i); })},
+                [] {
+                    return numbered(kFixes, [](int i) {
+                        return "1|2|3|F" + std::to_string(i == 1000 ? 7 : i);
+                    });
+                }},
         Failure{"missing_column_of_the_last_block",
                 kAllCategories,
                 "ALTER TABLE NavLTP DROP COLUMN ProviderName;",
@@ -336,12 +348,16 @@ INSTANTIATE_TEST_SUITE_P(
             {false, false, false, true},
             "INSERT INTO NavWPT (WPTName, Latitude, Longitude) VALUES ('F4001', '', 5);",
             "earth_fix.csv",
-            numbered(4000, [](int i) { return std::to_string(i) + "|1|2|F" + std::to_string(i); })},
+            [] {
+                return numbered(4000, [](int i) {
+                    return std::to_string(i) + "|1|2|F" + std::to_string(i);
+                });
+            }},
         Failure{"short_airway_line",
                 kAllCategories,
                 "",
                 "earth_awy_Low.csv",
-                {"1|||F1|WPT|J1-J2", "1|||F2"}},
+                [] { return std::vector<std::string>{"1|||F1|WPT|J1-J2", "1|||F2"}; }},
         Failure{"insert_that_fails",
                 kAllCategories,
                 "CREATE TRIGGER no_ltp BEFORE INSERT ON NavLTP BEGIN SELECT RAISE(FAIL, 'no LTP'); "

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace quill {
@@ -29,10 +31,54 @@ std::vector<std::string> read_lines(const std::string& path) {
     return lines;
 }
 
+// A run of one byte as long as the reader's blocks. Cases hold it as a count, and the bytes are
+// written out only when the case runs, so that the program starts without megabytes of cases.
+struct Run {
+    std::size_t count;
+    char byte;
+};
+
+// The bytes of a file or of a line: text as written, and runs.
+class Bytes {
+public:
+    Bytes(const char* text) : pieces_{std::string(text)} {}
+    Bytes(std::string text) : pieces_{std::move(text)} {}
+    Bytes(Run run) : pieces_{run} {}
+
+    friend Bytes operator+(Bytes front, const Bytes& back);
+    std::string str() const;
+
+private:
+    std::vector<std::variant<std::string, Run>> pieces_;
+};
+
+Bytes operator+(Bytes front, const Bytes& back) {
+    front.pieces_.insert(front.pieces_.end(), back.pieces_.begin(), back.pieces_.end());
+    return front;
+}
+
+std::string Bytes::str() const {
+    std::string bytes;
+    for (const auto& piece : pieces_) {
+        if (const auto* run = std::get_if<Run>(&piece)) {
+            bytes.append(run->count, run->byte);
+        } else {
+            bytes += std::get<std::string>(piece);
+        }
+    }
+    return bytes;
+}
+
 struct ReadCase {
     std::string name;
-    std::string bytes;
-    std::vector<std::string> lines;
+    Bytes bytes;
+    std::vector<Bytes> lines;
+
+    std::vector<std::string> expected_lines() const {
+        std::vector<std::string> expected;
+        for (const Bytes& line : lines) expected.push_back(line.str());
+        return expected;
+    }
 };
 
 void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
@@ -61,17 +107,18 @@ std::vector<std::string> read_lines_as_written(const std::string& path, const st
 
 TEST_P(LineReading, GivesTheLines) {
     TempDir dir;
-    write_file(dir / "source.dat", GetParam().bytes);
-    EXPECT_EQ(read_lines(dir / "source.dat"), GetParam().lines);
+    write_file(dir / "source.dat", GetParam().bytes.str());
+    EXPECT_EQ(read_lines(dir / "source.dat"), GetParam().expected_lines());
 }
 
 TEST_P(LineReading, GivesTheSameLinesOfAFileFollowedAsItIsWritten) {
     TempDir dir;
-    EXPECT_EQ(read_lines_as_written(dir / "source.dat", GetParam().bytes), GetParam().lines);
+    EXPECT_EQ(read_lines_as_written(dir / "source.dat", GetParam().bytes.str()),
+              GetParam().expected_lines());
 }
 
-const std::string kLong(kBlock - 1, 'x');
-const std::string kHuge(3 * kBlock + 17, 'y');
+constexpr Run kLong{kBlock - 1, 'x'};
+constexpr Run kHuge{3 * kBlock + 17, 'y'};
 
 INSTANTIATE_TEST_SUITE_P(LineEnds, LineReading, testing::Values(
     ReadCase{"lf", "A\nB\n", {"A", "B"}},
@@ -104,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(BlockBoundaries, LineReading, testing::Values(
     ReadCase{"crlf_split", kLong + "\r\nB\r\n", {kLong, "B"}},
     ReadCase{"lone_cr_last_in_block", kLong + "\rB", {kLong, "B"}},
     ReadCase{"lone_cr_ends_file_at_block", kLong + "\r", {kLong}},
-    ReadCase{"lf_first_in_block", std::string(kBlock, 'z') + "\nB", {std::string(kBlock, 'z'), "B"}},
+    ReadCase{"lf_first_in_block", Run{kBlock, 'z'} + "\nB", {Run{kBlock, 'z'}, "B"}},
     ReadCase{"ctrl_z_in_second_block", kLong + "\nB\x1A" "C", {kLong, "B"}},
     ReadCase{"byte_order_mark_and_long_line", "\xEF\xBB\xBF" + kHuge + "\r\n", {kHuge}}));
 
