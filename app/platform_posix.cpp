@@ -172,8 +172,7 @@ bool move_replacing_unless_held(const std::string& from, const std::string& to) 
 FileStamp file_stamp(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return {};
-    return {static_cast<std::int64_t>(info.st_size),
-            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+    return {static_cast<std::int64_t>(info.st_size), static_cast<std::int64_t>(info.st_mtim.tv_sec)};
 }
 
 std::string environment_variable(const std::string& name) {

@@ -44,6 +44,18 @@ TEST_F(HelpWindowTest, ShowsTheStepsModally) {
     });
 }
 
+// On Linux the steps name the desktop's file manager, not Windows Explorer.
+TEST_F(HelpWindowTest, TheStepsSpeakOfTheLinuxDesktop) {
+    while_help_is_open([](HelpWindow& help) {
+        QString steps;
+        for (const QLabel* label : help.findChildren<QLabel*>()) steps += label->text() + "\n";
+        EXPECT_FALSE(steps.contains("Windows Explorer")) << steps.toStdString();
+        EXPECT_FALSE(steps.contains("Extract All")) << steps.toStdString();
+        EXPECT_TRUE(steps.contains("in the file manager")) << steps.toStdString();
+        EXPECT_TRUE(steps.contains("will be saved to your Downloads folder"));
+    });
+}
+
 TEST_F(HelpWindowTest, OpensCentredThenWhereTheUserLeftIt) {
     QPoint left_at;
     while_help_is_open([&](HelpWindow& help) {
