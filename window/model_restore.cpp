@@ -68,7 +68,7 @@ void MainWindowModel::restore(const TargetSelection& chosen) {
             view_.show_message(MessageKind::Warning, story);
         }
         set_phase(RunPhase::Idle);
-        if (failures.empty()) set_width(Width::Narrow);
+        set_width(failures.empty() ? Width::Narrow : Width::Wide);
     } catch (const Error& error) {
         fail(error.display());
     } catch (const std::exception& error) {

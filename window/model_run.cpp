@@ -151,7 +151,7 @@ void MainWindowModel::finish(const std::vector<PublishResult>& not_updated, std:
     if (!auto_run_)
         view_.show_message(clean ? MessageKind::Information : MessageKind::Warning, story);
     set_phase(RunPhase::Idle);
-    if (clean) set_width(Width::Narrow);
+    set_width(clean ? Width::Narrow : Width::Wide);
     if (auto_run_) {
         tell_not_updated(not_updated, targets, Replacing::Update, run_again_with_only, std::cerr);
         exit_status_ = outcome_status(targets, not_updated.size());

@@ -146,8 +146,8 @@ TEST_F(WindowRun, FailureWhileLoadingIsToldInAnErrorBoxAndLeavesTheWindowWide) {
             find<QListWidget>(Control::ProgressList)->horizontalScrollBar()->maximum() > 0;
     };
     click(Control::Run);
-    EXPECT_TRUE(progress().join("\n").endsWith(boxes.shown.at(0).text))
-        << "the list ends with the message";
+    EXPECT_TRUE(progress().join("\n").endsWith(boxes.shown.at(0).text + "\nNothing was changed."))
+        << "the list ends with the message, and that nothing was changed";
     EXPECT_TRUE(scrolls_sideways) << "its long lines can be read whole";
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].icon, QMessageBox::Critical);
