@@ -32,17 +32,6 @@ struct FreeText {
     void operator()(wchar_t* text) const { ::CoTaskMemFree(text); }
 };
 
-void show_message_box(HWND owner, window::MessageKind kind, const std::string& text) {
-    ::MessageBoxW(owner, to_wide(text).c_str(), to_wide(window::kApplicationName).c_str(),
-                  MB_OK | icon_of(kind));
-}
-
-bool ask_box(HWND owner, const std::string& question) {
-    return ::MessageBoxW(owner, to_wide(question).c_str(),
-                         to_wide(window::kApplicationName).c_str(),
-                         MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING) == IDYES;
-}
-
 // Opens the dialog at the folder; a folder the shell cannot name leaves the dialog's own choice.
 void open_at(IFileOpenDialog& dialog, const std::string& folder) {
     IShellItem* made = nullptr;
@@ -54,6 +43,17 @@ void open_at(IFileOpenDialog& dialog, const std::string& folder) {
 }
 
 } // namespace
+
+void show_message_box(HWND owner, window::MessageKind kind, const std::string& text) {
+    ::MessageBoxW(owner, to_wide(text).c_str(), to_wide(window::kApplicationName).c_str(),
+                  MB_OK | icon_of(kind));
+}
+
+bool ask_box(HWND owner, const std::string& question) {
+    return ::MessageBoxW(owner, to_wide(question).c_str(),
+                         to_wide(window::kApplicationName).c_str(),
+                         MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING) == IDYES;
+}
 
 std::optional<std::string> choose_folder(HWND owner, const std::string& title,
                                          const std::optional<std::string>& start) {

@@ -234,10 +234,10 @@ TEST_F(WindowRun, ACutShortFileIsAskedAboutAndNoRefusesTheUpdate) {
     EXPECT_TRUE(boxes.shown[0].text.contains(QString::fromStdString(fixes)));
     EXPECT_FALSE(boxes.shown[0].busy_cursor);
     const QStringList lines = progress();
-    ASSERT_GE(lines.size(), 2);
-    EXPECT_TRUE(lines[lines.size() - 2].contains(
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[lines.size() - 3].contains(
         "earth_fix.dat does not end with its end line 99: it may have been cut short."))
-        << lines[lines.size() - 2].toStdString();
+        << lines[lines.size() - 3].toStdString();
     EXPECT_EQ(lines.last(), "Nothing was changed.");
     EXPECT_EQ(find(Control::StatusBar)->findChild<QLabel*>()->text(), "Nothing was changed.");
     EXPECT_EQ(frame_width(), window::kWideWidth);

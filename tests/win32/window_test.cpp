@@ -148,11 +148,11 @@ TEST_F(Win32Window, ACutShortFileIsAskedAboutAndNoRefusesTheUpdate) {
         << boxes.texts[0];
     EXPECT_EQ(boxes.defaults[0], IDNO);
     const std::vector<std::string> lines = progress_lines();
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_NE(lines[lines.size() - 2].find("earth_fix.dat does not end with its end line 99: it "
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_NE(lines[lines.size() - 3].find("earth_fix.dat does not end with its end line 99: it "
                                            "may have been cut short."),
               std::string::npos)
-        << lines[lines.size() - 2];
+        << lines[lines.size() - 3];
     EXPECT_EQ(lines.back(), "Nothing was changed.");
     EXPECT_EQ(status_text(), "Nothing was changed.");
     EXPECT_TRUE(visible(Control::ProgressList));

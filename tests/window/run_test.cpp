@@ -275,6 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"~earth_fix.dat does not end with its end line 99: it may have been cut "
                       "short. Download it again; to use it as it is, run the update again and "
                       "answer Yes.",
+                      "~earth_fix.dat",
                       "Nothing was changed."},
                      "Nothing was changed."},
         CutShortCase{"yes",
@@ -319,5 +320,4 @@ TEST_F(ModelTest, AfterARunThatFailedAProductTheReasonAndTheWarningStay) {
 }
 
 } // namespace
-} // namespace quill::test} // namespace
 } // namespace quill::test
