@@ -134,8 +134,8 @@ const std::array<HelpEntry, kHelpControlCount> kHelpControls{{
     {{"step8",
       K::Label,
       {16, 351, 537, 42},
-      "8. Now you can use this program to update your GPS database files. Choose the folder you "
-      "extracted the files into as the NAV Files Update Folder.",
+      "8. Type or paste the folder you extracted the files into as the NAV Files Update Folder "
+      "and press Enter, or choose it with the folder button; then press RUN.",
       false,
       true},
      H::Step8},

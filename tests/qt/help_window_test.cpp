@@ -40,7 +40,7 @@ TEST_F(HelpWindowTest, ShowsTheStepsModally) {
         EXPECT_EQ(help.size(), QSize(587, 460));
         const QLabel* last = help.findChild<QLabel*>("step8");
         ASSERT_NE(last, nullptr);
-        EXPECT_TRUE(last->text().endsWith("as the NAV Files Update Folder."));
+        EXPECT_TRUE(last->text().endsWith("or choose it with the folder button; then press RUN."));
     });
 }
 
