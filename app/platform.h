@@ -129,9 +129,10 @@ void move_replacing(const std::string& from, const std::string& to);
 // keeps it whole. Always true on POSIX systems, which replace an open file.
 bool move_replacing_unless_held(const std::string& from, const std::string& to);
 
-// A file's size and last modification time, in whole seconds of UTC since
-// 1970-01-01 on every system, so that a stamp taken by one system's build is
-// read alike by the other's on the same file: together they tell whether
+// A file's size and last modification time, in 100-nanosecond units since
+// 1970-01-01 UTC on every system: the finest unit Windows keeps, so that a
+// stamp taken by one system's build is the other's on the same file, and a
+// write within the same second is still seen. Together they tell whether
 // anything wrote the file since they were taken. Both 0 for a file that
 // cannot be read.
 struct FileStamp {

@@ -262,11 +262,9 @@ FileStamp file_stamp(const std::string& path) {
     };
     // A file time counts 100-nanosecond ticks from 1601-01-01 UTC.
     constexpr std::int64_t kTicksTo1970 = 116'444'736'000'000'000;
-    constexpr std::int64_t kTicksPerSecond = 10'000'000;
     const std::int64_t ticks =
         join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime);
-    return {join(info.nFileSizeHigh, info.nFileSizeLow),
-            (ticks - kTicksTo1970) / kTicksPerSecond};
+    return {join(info.nFileSizeHigh, info.nFileSizeLow), ticks - kTicksTo1970};
 }
 
 std::string environment_variable(const std::string& name) {

@@ -128,16 +128,17 @@ void HoldingsRecord::restored(const TargetRow& row) {
     });
 }
 
-// The three forms lie apart by their size: seconds since 1970 stay below 10^11 for three
-// thousand years, ticks of any day before the year 2500 below 3 * 10^17, and nanoseconds of any
-// day since 1980, when no product database yet existed, above it.
+// The three forms lie apart by their size: 100-nanosecond units since 1970 stay below the
+// ticks from 1601 to 1970 until the year 2338, ticks of any day before the year 2500 below
+// 3 * 10^17, and nanoseconds of any day since 1980, when no product database yet existed,
+// above it. Either old form gives exactly what file_stamp now gives for the same file.
 std::int64_t recorded_file_time(std::int64_t stored) {
-    constexpr std::int64_t kSecondsBelow = 100'000'000'000;
-    constexpr std::int64_t kTicksBelow = 300'000'000'000'000'000;
     constexpr std::int64_t kTicksTo1970 = 116'444'736'000'000'000;
-    if (stored < kSecondsBelow) return stored;
-    if (stored < kTicksBelow) return (stored - kTicksTo1970) / 10'000'000;
-    return stored / 1'000'000'000;
+    constexpr std::int64_t kTicksBelow = 300'000'000'000'000'000;
+    constexpr std::int64_t kNanosecondsPerUnit = 100;
+    if (stored < kTicksTo1970) return stored;
+    if (stored < kTicksBelow) return stored - kTicksTo1970;
+    return stored / kNanosecondsPerUnit;
 }
 
 std::optional<HoldingsRecord> read_holdings_record(const std::string& work_folder) {

@@ -31,8 +31,8 @@ struct Holding {
     std::int64_t file_time = 0; // as file_stamp gives it, whichever build wrote the record
 };
 
-// A file time as a record holds it, in file_stamp's whole seconds: records written by earlier
-// builds hold nanoseconds since 1970 (Linux) or 100-nanosecond ticks since 1601 (Windows).
+// A file time as a record holds it, in file_stamp's units: records written by earlier builds
+// hold nanoseconds since 1970 (Linux) or 100-nanosecond ticks since 1601 (Windows).
 std::int64_t recorded_file_time(std::int64_t stored);
 
 

@@ -20,24 +20,20 @@ namespace {
 
 constexpr std::int64_t kTicksTo1970 = 116'444'736'000'000'000;
 
-// How a build stored the time of a file whose stamp is `seconds`, at the latest instant of that
-// second (the finer forms keep what whole seconds drop), or `offset` seconds away.
+// How a build stored the time of a file whose stamp is `units`, or one unit away: the old Linux
+// form at the latest nanosecond of that unit, as a file whose time Windows cannot hold whole.
 struct FormCase {
     const char* name;
-    std::int64_t (*stored)(std::int64_t seconds);
+    std::int64_t (*stored)(std::int64_t units);
     std::int64_t offset;
     bool changed_since;
 };
 
 void PrintTo(const FormCase& c, std::ostream* out) { *out << c.name; }
 
-std::int64_t as_seconds(std::int64_t seconds) { return seconds; }
-std::int64_t as_linux_nanoseconds(std::int64_t seconds) {
-    return seconds * 1'000'000'000 + 999'999'999;
-}
-std::int64_t as_windows_ticks(std::int64_t seconds) {
-    return kTicksTo1970 + seconds * 10'000'000 + 9'999'999;
-}
+std::int64_t as_units(std::int64_t units) { return units; }
+std::int64_t as_linux_nanoseconds(std::int64_t units) { return units * 100 + 99; }
+std::int64_t as_windows_ticks(std::int64_t units) { return kTicksTo1970 + units; }
 
 class RecordedFileTimeTest : public testing::TestWithParam<FormCase> {
 protected:
@@ -66,16 +62,16 @@ TEST_P(RecordedFileTimeTest, ARecordOfEitherBuildTellsChangedSinceOnlyWhenTheFil
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, RecordedFileTimeTest,
-    testing::Values(FormCase{"seconds", as_seconds, 0, false},
+    testing::Values(FormCase{"units", as_units, 0, false},
                     FormCase{"linux_nanoseconds", as_linux_nanoseconds, 0, false},
                     FormCase{"windows_ticks", as_windows_ticks, 0, false},
-                    FormCase{"seconds_a_second_off", as_seconds, -1, true},
-                    FormCase{"linux_nanoseconds_a_second_off", as_linux_nanoseconds, -1, true},
-                    FormCase{"windows_ticks_a_second_off", as_windows_ticks, -1, true}),
+                    FormCase{"units_one_off", as_units, -1, true},
+                    FormCase{"linux_nanoseconds_one_off", as_linux_nanoseconds, -1, true},
+                    FormCase{"windows_ticks_one_off", as_windows_ticks, -1, true}),
     [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
 
-// The stamp is whole seconds of UTC since 1970 on both systems: close to the clock's own.
-TEST(FileStampTest, IsWholeSecondsSince1970) {
+// The stamp counts 100-nanosecond units since 1970 UTC on both systems: close to the clock's own.
+TEST(FileStampTest, Counts100NanosecondUnitsSince1970) {
     test::TempDir folder;
     const std::string file = folder / "stamped";
     test::write_file(file, "x");
@@ -84,7 +80,7 @@ TEST(FileStampTest, IsWholeSecondsSince1970) {
                          .count();
     const FileStamp stamp = file_stamp(file);
     EXPECT_EQ(stamp.size, 1);
-    EXPECT_NEAR(static_cast<double>(stamp.time), static_cast<double>(now), 120.0);
+    EXPECT_NEAR(static_cast<double>(stamp.time / 10'000'000), static_cast<double>(now), 120.0);
 }
 
 } // namespace

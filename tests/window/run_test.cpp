@@ -300,10 +300,13 @@ TEST_F(ModelTest, AfterARunThatFailedAProductTheReasonAndTheWarningStay) {
     EXPECT_EQ(state().width, Width::Wide);
     EXPECT_TRUE(state().shows(Control::ProgressList));
     const std::vector<std::string>& lines = state().progress;
-    const auto story = std::ranges::find(lines, "1 of the 2 selected product databases could not be updated:");
+    const auto story =
+        std::ranges::find(lines, "1 of the 2 selected product databases could not be updated:");
     ASSERT_NE(story, lines.end()) << "the closing box's story ends the list";
-    EXPECT_TRUE(matches(*(story + 1), "~Could not update Skelmar Builder: read-only")) << *(story + 1);
-    EXPECT_TRUE(matches(lines.back(), "~the source files name different data cycles")) << lines.back();
+    EXPECT_TRUE(matches(*(story + 1), "~Could not update Skelmar Builder: read-only"))
+        << *(story + 1);
+    EXPECT_TRUE(matches(lines.back(), "~the source files name different data cycles"))
+        << lines.back();
     std::string box_lines;
     for (auto line = story; line != lines.end(); ++line)
         box_lines += (line == story ? "" : "\n") + *line;
