@@ -273,7 +273,11 @@ TEST_F(Win32Window, EnterInTheFolderFieldTakesTheFolderAndEscCloses) {
     type_folder(cycle_.path());
     write_one_record_source(cycle_.path(), "earth_fix.dat");
     post_key(Control::SourceFolder, VK_RETURN);
-    pump();
+    {
+        // The window's own loop handles the key; only the deadline ends it.
+        const Deadline deadline(3000);
+        window.run_until_closed();
+    }
     ASSERT_NE(window.handle(), nullptr) << "Enter closed the program";
     EXPECT_TRUE(checked(Control::Waypoints)) << "the folder is taken afresh";
     EXPECT_TRUE(enabled(Control::Run));
