@@ -128,10 +128,12 @@ void move_replacing(const std::string& from, const std::string& to);
 // keeps it whole. Always true on POSIX systems, which replace an open file.
 bool move_replacing_unless_held(const std::string& from, const std::string& to);
 
-// A file's size and last modification time in the system's finest unit
-// (nanoseconds on POSIX, 100-nanosecond ticks on Windows): together they
-// tell whether anything wrote the file since they were taken. Both 0 for a
-// file that cannot be read.
+// A file's size and last modification time, in 100-nanosecond units since
+// 1970-01-01 UTC on every system: the finest unit Windows keeps, so that a
+// stamp taken by one system's build is the other's on the same file, and a
+// write within the same second is still seen. Together they tell whether
+// anything wrote the file since they were taken. Both 0 for a file that
+// cannot be read.
 struct FileStamp {
     std::int64_t size = 0;
     std::int64_t time = 0;

@@ -172,8 +172,11 @@ bool move_replacing_unless_held(const std::string& from, const std::string& to) 
 FileStamp file_stamp(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return {};
+    constexpr std::int64_t kUnitsPerSecond = 10'000'000;
+    constexpr std::int64_t kNanosecondsPerUnit = 100;
     return {static_cast<std::int64_t>(info.st_size),
-            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+            static_cast<std::int64_t>(info.st_mtim.tv_sec) * kUnitsPerSecond +
+                info.st_mtim.tv_nsec / kNanosecondsPerUnit};
 }
 
 std::string environment_variable(const std::string& name) {

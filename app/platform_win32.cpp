@@ -260,8 +260,11 @@ FileStamp file_stamp(const std::string& path) {
     const auto join = [](DWORD high, DWORD low) {
         return static_cast<std::int64_t>((static_cast<std::uint64_t>(high) << 32) | low);
     };
-    return {join(info.nFileSizeHigh, info.nFileSizeLow),
-            join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime)};
+    // A file time counts 100-nanosecond ticks from 1601-01-01 UTC.
+    constexpr std::int64_t kTicksTo1970 = 116'444'736'000'000'000;
+    const std::int64_t ticks =
+        join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime);
+    return {join(info.nFileSizeHigh, info.nFileSizeLow), ticks - kTicksTo1970};
 }
 
 std::string environment_variable(const std::string& name) {

@@ -82,10 +82,10 @@ MainWindow::MainWindow(QStringList parameters, QWidget* parent) : QDialog(parent
     use_dialog_font(this);
     makeWidgets();
     setWindowTitle(text_of(quill::window::kMainCaption));
-    // A fixed border: the system menu and close only.
+    // A fixed border: the system menu, minimise and close.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(quill::window::kWideWidth, quill::window::kClientHeight);
     setWindowIcon(satellite_icon());
     help_ = new HelpWindow(this);
@@ -112,9 +112,14 @@ void MainWindow::makeWidgets() {
     }
     for (std::size_t i = 1; i < quill::window::kTabOrder.size(); ++i)
         setTabOrder(widget(quill::window::kTabOrder[i - 1]), widget(quill::window::kTabOrder[i]));
+    // A line wider than the list is never elided: the horizontal scroll bar, there whenever a
+    // line is wider, reaches its end, and its tip shows it whole. Every line is measured, not
+    // the first alone as uniform sizes would.
     auto* list = static_cast<QListWidget*>(widget(Control::ProgressList));
     list->setItemDelegate(new ProgressLineDelegate(list));
-    list->setUniformItemSizes(true);
+    list->setTextElideMode(Qt::ElideNone);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 }
 
 template <typename Event>
@@ -209,7 +214,11 @@ void MainWindow::drawProgress(const MainWindowState& state) {
     auto* list = static_cast<QListWidget*>(widget(Control::ProgressList));
     const quill::window::ProgressChange change = progress_shown_.update(state);
     if (change.empty_first) list->clear();
-    for (const std::string& line : change.added) list->addItem(QString::fromStdString(line));
+    for (const std::string& line : change.added) {
+        auto* item = new QListWidgetItem(QString::fromStdString(line), list);
+        item->setToolTip(item->text());
+    }
+    if (!change.added.empty()) list->scrollToBottom();
 }
 
 void MainWindow::drawBusy(bool busy) {
@@ -241,13 +250,15 @@ bool MainWindow::ask(const std::string& question) {
     return box.exec() == QMessageBox::Yes;
 }
 
-// The platform's folder tree, opened in the user's home folder rather than
-// the program's working folder, with no folder selected; read-only, so that
-// it offers no new folder where the platform's chooser allows leaving it out.
-std::optional<std::string> MainWindow::choose_folder(const std::string& title) {
-    const QString folder =
-        QFileDialog::getExistingDirectory(this, QString::fromStdString(title), QDir::homePath(),
-                                          QFileDialog::ShowDirsOnly | QFileDialog::ReadOnly);
+// The platform's folder tree, opened at the start folder, or else in the user's home folder
+// rather than the program's working folder, with no folder selected; read-only, so that it
+// offers no new folder where the platform's chooser allows leaving it out.
+std::optional<std::string> MainWindow::choose_folder(const std::string& title,
+                                                     const std::optional<std::string>& start) {
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, QString::fromStdString(title),
+        start ? QString::fromStdString(*start) : QDir::homePath(),
+        QFileDialog::ShowDirsOnly | QFileDialog::ReadOnly);
     if (folder.isEmpty()) return std::nullopt;
     return QDir::toNativeSeparators(folder).toStdString();
 }
@@ -331,15 +342,18 @@ void MainWindow::fitToFrame() {
 }
 
 // Widened near the right edge of its screen's work area, the window moves left as far as it
-// must.
+// must; narrowed, it goes back.
 void MainWindow::keepOnScreen(const QMargins& frame) {
     if (!isVisible()) return;
     const QRect area = screen()->availableGeometry();
     const QRect outer = geometry().marginsAdded(frame);
+    const Point corner{outer.x(), outer.y()};
     const Point kept =
-        quill::window::kept_within({outer.x(), outer.y(), outer.width(), outer.height()},
-                                   {area.x(), area.y(), area.width(), area.height()});
-    if (kept != Point{outer.x(), outer.y()})
+        outer_width_ == quill::window::kNarrowWidth
+            ? widening_.narrowed(corner)
+            : widening_.widened({outer.x(), outer.y(), outer.width(), outer.height()},
+                                {area.x(), area.y(), area.width(), area.height()});
+    if (kept != corner)
         setGeometry(QRect(QPoint(kept.x + frame.left(), kept.y + frame.top()), size()));
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "window/main_window_model.h"
+#include "window/placement.h"
 #include "window/progress_shown.h"
 #include "window/window_view.h"
 
@@ -44,7 +45,8 @@ private:
     void draw(const quill::window::MainWindowState& state) override;
     void show_message(quill::window::MessageKind kind, const std::string& text) override;
     bool ask(const std::string& question) override;
-    std::optional<std::string> choose_folder(const std::string& title) override;
+    std::optional<std::string> choose_folder(const std::string& title,
+                                             const std::optional<std::string>& start) override;
     quill::window::Point show_help(const std::optional<quill::window::Point>& place) override;
     void show_restore(quill::window::RestoreModel& model) override;
     void close_window() override;
@@ -68,6 +70,7 @@ private:
     // the window manager has put around the window so far.
     void fitToFrame();
     void place(const QMargins& frame);
+    // Widened, keeps the window on its screen's work area; narrowed, puts it back.
     void keepOnScreen(const QMargins& frame);
     void centreHelp();
 
@@ -84,4 +87,5 @@ private:
     std::optional<QPoint> requested_corner_;
     // The frame the last placement allowed for; a new frame places again.
     std::optional<QMargins> placed_for_;
+    quill::window::WideningPlace widening_;
 };

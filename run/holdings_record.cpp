@@ -72,7 +72,7 @@ std::optional<Holding> HoldingsRecord::read(const TargetRow& row, const char* ge
     holding.updated = query.column_text(4);
     holding.categories = query.column_text(5);
     holding.file_size = query.column_int64(6);
-    holding.file_time = query.column_int64(7);
+    holding.file_time = recorded_file_time(query.column_int64(7));
     return holding;
 }
 
@@ -126,6 +126,19 @@ void HoldingsRecord::restored(const TargetRow& row) {
         write(row, kPrevious, was_current);
         write(row, kCurrent, restored);
     });
+}
+
+// The three forms lie apart by their size: 100-nanosecond units since 1970 stay below the
+// ticks from 1601 to 1970 until the year 2338, ticks of any day before the year 2500 below
+// 3 * 10^17, and nanoseconds of any day since 1980, when no product database yet existed,
+// above it. Either old form gives exactly what file_stamp now gives for the same file.
+std::int64_t recorded_file_time(std::int64_t stored) {
+    constexpr std::int64_t kTicksTo1970 = 116'444'736'000'000'000;
+    constexpr std::int64_t kTicksBelow = 300'000'000'000'000'000;
+    constexpr std::int64_t kNanosecondsPerUnit = 100;
+    if (stored < kTicksTo1970) return stored;
+    if (stored < kTicksBelow) return stored - kTicksTo1970;
+    return stored / kNanosecondsPerUnit;
 }
 
 std::optional<HoldingsRecord> read_holdings_record(const std::string& work_folder) {

@@ -28,8 +28,12 @@ struct Holding {
     std::string updated;    // local date and time of the write
     std::string categories; // what that write changed: category names, or "restore"
     std::int64_t file_size = 0;
-    std::int64_t file_time = 0;
+    std::int64_t file_time = 0; // as file_stamp gives it, whichever build wrote the record
 };
+
+// A file time as a record holds it, in file_stamp's units: records written by earlier builds
+// hold nanoseconds since 1970 (Linux) or 100-nanosecond ticks since 1601 (Windows).
+std::int64_t recorded_file_time(std::int64_t stored);
 
 
 // The record in the work folder of what each target database holds now and

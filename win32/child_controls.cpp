@@ -12,6 +12,9 @@ namespace {
 
 using window::ControlKind;
 
+// Pixels at 96 dpi between a button's picture and its caption.
+constexpr int kPictureGap = 4;
+
 const wchar_t* class_of(ControlKind kind) {
     switch (kind) {
     case ControlKind::Label:
@@ -61,7 +64,11 @@ void lay_out_child(HWND child, const window::Rect& place, UINT dpi, HFONT font, 
     ::MoveWindow(child, scaled(place.left, dpi), scaled(place.top, dpi), scaled(place.width, dpi),
                  scaled(place.height, dpi), FALSE);
     ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (picture) ::SendMessageW(child, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(picture));
+    if (!picture) return;
+    ::SendMessageW(child, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(picture));
+    // A caption beside its picture keeps a gap from it rather than touching it.
+    RECT margin{scaled(kPictureGap, dpi), 0, 0, 0};
+    ::SendMessageW(child, BCM_SETTEXTMARGIN, 0, reinterpret_cast<LPARAM>(&margin));
 }
 
 void draw_child(HWND child, bool visible, bool enabled) {

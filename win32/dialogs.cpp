@@ -32,6 +32,16 @@ struct FreeText {
     void operator()(wchar_t* text) const { ::CoTaskMemFree(text); }
 };
 
+// Opens the dialog at the folder; a folder the shell cannot name leaves the dialog's own choice.
+void open_at(IFileOpenDialog& dialog, const std::string& folder) {
+    IShellItem* made = nullptr;
+    if (FAILED(::SHCreateItemFromParsingName(to_wide(folder).c_str(), nullptr,
+                                             IID_PPV_ARGS(&made))))
+        return;
+    const ComPointer<IShellItem> item(made);
+    dialog.SetFolder(item.get());
+}
+
 } // namespace
 
 void show_message_box(HWND owner, window::MessageKind kind, const std::string& text) {
@@ -45,7 +55,8 @@ bool ask_box(HWND owner, const std::string& question) {
                          MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING) == IDYES;
 }
 
-std::optional<std::string> choose_folder(HWND owner, const std::string& title) {
+std::optional<std::string> choose_folder(HWND owner, const std::string& title,
+                                         const std::optional<std::string>& start) {
     IFileOpenDialog* made = nullptr;
     if (FAILED(::CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER,
                                   IID_PPV_ARGS(&made))))
@@ -55,6 +66,7 @@ std::optional<std::string> choose_folder(HWND owner, const std::string& title) {
     dialog->GetOptions(&options);
     dialog->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM | FOS_PATHMUSTEXIST);
     dialog->SetTitle(to_wide(title).c_str());
+    if (start) open_at(*dialog, *start);
     if (dialog->Show(owner) != S_OK) return std::nullopt;
     IShellItem* chosen = nullptr;
     if (FAILED(dialog->GetResult(&chosen))) return std::nullopt;

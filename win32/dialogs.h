@@ -17,8 +17,10 @@ void show_message_box(HWND owner, window::MessageKind kind, const std::string& t
 // A warning box with Yes and No, No the default; true for Yes.
 bool ask_box(HWND owner, const std::string& question);
 
-// The platform's folder chooser, file-system folders only, with nothing
-// preselected: the chosen folder's full path, or nothing when cancelled.
-std::optional<std::string> choose_folder(HWND owner, const std::string& title);
+// The platform's folder chooser, file-system folders only, opened at the start
+// folder when one is given, with nothing preselected: the chosen folder's full
+// path, or nothing when cancelled.
+std::optional<std::string> choose_folder(HWND owner, const std::string& title,
+                                         const std::optional<std::string>& start);
 
 } // namespace quill::win32

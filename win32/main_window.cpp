@@ -26,9 +26,9 @@ using window::Control;
 using window::ControlEntry;
 using window::ControlKind;
 
-// A fixed border: the system menu and close only. The window paints the
+// A fixed border: the system menu, minimise and close. The window paints the
 // inside of the group boxes, which paint only their frames.
-constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr int kFirstControlId = 100;
 constexpr UINT_PTR kAutoStartTimer = 1;
 // The tooltip's tool that shows the tip of the box with the keyboard focus.
@@ -60,6 +60,11 @@ window::Rect place_of(const ControlEntry& entry) {
         place.top += window::entry(entry.group).rect.top;
     }
     return place;
+}
+
+// The boxes' tips tell what the products hold; the status bar's, its notice whole.
+bool has_tip(ControlKind kind) {
+    return kind == ControlKind::CheckBox || kind == ControlKind::StatusBar;
 }
 
 // The tool of a tooltip that watches the control itself.
@@ -120,15 +125,15 @@ void MainWindow::create_controls() {
     create_tips();
 }
 
-// Each box has a tip, shown when the box is pointed at and while it has the keyboard focus; the
-// model gives its text.
+// Each box has a tip, shown when the box is pointed at and while it has the keyboard focus, and
+// so has the status bar; the model gives their texts.
 void MainWindow::create_tips() {
     tips_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                               WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                               CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
                               ::GetModuleHandleW(nullptr), nullptr);
     for (const ControlEntry& entry : window::kMainControls) {
-        if (entry.kind != ControlKind::CheckBox) continue;
+        if (!has_tip(entry.kind)) continue;
         TTTOOLINFOW tool = tool_of(window_, control(entry.id));
         tool.lpszText = const_cast<wchar_t*>(L"");
         ::SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
@@ -187,14 +192,17 @@ void MainWindow::lay_out(UINT dpi) {
 }
 
 // The width is the outer one, frame included, whatever frame Windows draws. Widened near the
-// right edge of its monitor's work area, the window moves left as far as it must.
+// right edge of its monitor's work area, the window moves left as far as it must; narrowed, it
+// goes back.
 void MainWindow::set_outer_width(int width_at_96_dpi) {
     outer_width_ = width_at_96_dpi;
     const SIZE outer = outer_size(window_, 1, scaled(window::kClientHeight, dpi_), dpi_);
     ::SetWindowPos(window_, nullptr, 0, 0, scaled(width_at_96_dpi, dpi_), outer.cy,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     const window::Rect now = outer_rect(window_);
-    const window::Point kept = window::kept_within(now, work_area(window_));
+    const window::Point kept = width_at_96_dpi == window::kNarrowWidth
+                                   ? widening_.narrowed({now.left, now.top})
+                                   : widening_.widened(now, work_area(window_));
     if (kept.x != now.left || kept.y != now.top)
         ::SetWindowPos(window_, nullptr, kept.x, kept.y, 0, 0,
                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -369,7 +377,7 @@ void MainWindow::draw_controls(const window::MainWindowState& state) {
     for (const ControlEntry& entry : window::kMainControls) {
         const HWND handle = control(entry.id);
         draw_child(handle, state.shows(entry.id), state.lets_use(entry.id));
-        if (entry.kind != ControlKind::CheckBox) continue;
+        if (!has_tip(entry.kind)) continue;
         if (std::string& shown = tips_shown_[window::index_of(entry.id)];
             shown != state.tip(entry.id)) {
             shown = state.tip(entry.id);
@@ -378,7 +386,7 @@ void MainWindow::draw_controls(const window::MainWindowState& state) {
             tool.lpszText = const_cast<wchar_t*>(text.c_str());
             ::SendMessageW(tips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
         }
-        draw_check(handle, state[entry.id].checked);
+        if (entry.kind == ControlKind::CheckBox) draw_check(handle, state[entry.id].checked);
     }
 }
 
@@ -389,6 +397,10 @@ void MainWindow::draw_progress(const window::MainWindowState& state) {
     for (const std::string& line : change.added)
         ::SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(to_wide(line).c_str()));
     if (!change.added.empty() || change.empty_first) widen_progress_list();
+    // The last line, where a run ends its story, is in sight.
+    if (!change.added.empty())
+        ::SendMessageW(list, LB_SETTOPINDEX,
+                       static_cast<WPARAM>(::SendMessageW(list, LB_GETCOUNT, 0, 0) - 1), 0);
 }
 
 // A line wider than the list can be scrolled to sideways: the list is as wide as its widest
@@ -436,8 +448,9 @@ void MainWindow::show_message(window::MessageKind kind, const std::string& text)
 
 bool MainWindow::ask(const std::string& question) { return ask_box(window_, question); }
 
-std::optional<std::string> MainWindow::choose_folder(const std::string& title) {
-    return win32::choose_folder(window_, title);
+std::optional<std::string> MainWindow::choose_folder(const std::string& title,
+                                                     const std::optional<std::string>& start) {
+    return win32::choose_folder(window_, title, start);
 }
 
 window::Point MainWindow::show_help(const std::optional<window::Point>& place) {

@@ -13,6 +13,7 @@
 #include "win32/gdi_objects.h"
 #include "win32/help_window.h"
 #include "window/main_window_model.h"
+#include "window/placement.h"
 #include "window/progress_shown.h"
 #include "window/window_view.h"
 
@@ -52,7 +53,8 @@ private:
     void draw(const window::MainWindowState& state) override;
     void show_message(window::MessageKind kind, const std::string& text) override;
     bool ask(const std::string& question) override;
-    std::optional<std::string> choose_folder(const std::string& title) override;
+    std::optional<std::string> choose_folder(const std::string& title,
+                                             const std::optional<std::string>& start) override;
     window::Point show_help(const std::optional<window::Point>& place) override;
     void show_restore(window::RestoreModel& model) override;
     void close_window() override;
@@ -62,6 +64,7 @@ private:
     // Shows the box's tip beside it, or hides the tip shown when there is no box.
     void show_focus_tip(std::optional<window::Control> box);
     void lay_out(UINT dpi);
+    // Widened, keeps the window on its monitor's work area; narrowed, puts it back.
     void set_outer_width(int width_at_96_dpi);
     void place(const std::optional<window::Point>& corner);
     void draw_controls(const window::MainWindowState& state);
@@ -97,6 +100,7 @@ private:
     bool busy_ = false;
     bool timer_running_ = false;
     HWND last_focus_ = nullptr;
+    window::WideningPlace widening_;
 };
 
 } // namespace quill::win32

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/desktop_words.h"
 #include "app/target_table.h"
 
 namespace quill::window {
@@ -125,28 +126,16 @@ const std::array<HelpEntry, kHelpControlCount> kHelpControls{{
     {{"step5",
       K::Label,
       {16, 245, 537, 25},
-      "5. The downloaded file will be in saved to your Downloads folder."},
+      "5. The downloaded file will be saved to your Downloads folder."},
      H::Step5},
-    {{"step6",
-      K::Label,
-      {16, 276, 553, 37},
-      "6. Use Windows Explorer to locate the Download folder and right click on the downloaded "
-      "file (zip)",
-      false,
-      true},
-     H::Step6},
-    {{"step7",
-      K::Label,
-      {16, 319, 537, 26},
-      "7. Select Extract All... and choose a destination folder and click on Extract.",
-      false,
-      true},
-     H::Step7},
+    // Steps 6 and 7 name the system's own file manager.
+    {{"step6", K::Label, {16, 276, 553, 37}, kExtractSteps.locate, false, true}, H::Step6},
+    {{"step7", K::Label, {16, 319, 537, 26}, kExtractSteps.extract, false, true}, H::Step7},
     {{"step8",
       K::Label,
       {16, 351, 537, 42},
-      "8. Now you can use this program to update your GPS database files. Choose the folder you "
-      "extracted the files into as the NAV Files Update Folder.",
+      "8. Type or paste the folder you extracted the files into as the NAV Files Update Folder "
+      "and press Enter, or choose it with the folder button; then press RUN.",
       false,
       true},
      H::Step8},

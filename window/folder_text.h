@@ -16,4 +16,9 @@ std::string folder_named(const std::string& text);
 // source file.
 std::optional<std::string> nothing_to_run(const std::string& folder);
 
+// The same reason in the few words the status bar has room for: the folder text beside it
+// names the folder, so they do not repeat it, and a subfolder to choose is named by its own
+// name, first. Nothing when the folder holds a source file.
+std::optional<std::string> nothing_to_run_briefly(const std::string& folder);
+
 } // namespace quill::window

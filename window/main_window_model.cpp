@@ -98,6 +98,10 @@ void MainWindowModel::box_set(Control box, bool checked) {
 void MainWindowModel::set_folder_text(const std::string& text) {
     if (text == state_.folder_text) return;
     state_.folder_text = text;
+    take_folder();
+}
+
+void MainWindowModel::take_folder() {
     detect_source_files();
     describe_holdings();
     tell_folder();
@@ -164,18 +168,24 @@ void MainWindowModel::describe_holdings() {
         available[quill::index_of(category)] = offered(state_, category);
     const HoldingsTips tips =
         window::describe_holdings(work_folder_, installed, folder(), available);
-    for (std::size_t row = 0; row < kTargetCount; ++row)
+    for (std::size_t row = 0; row < kTargetCount; ++row) {
         state_.tip(target_box(row)) = tips.targets[row];
+        if (!last_failures_[row].empty())
+            state_.tip(target_box(row)) += "\nLast run: " + last_failures_[row];
+    }
     for (const Category category : kCategories)
         state_.tip(category_box(category)) = tips.categories[quill::index_of(category)];
 }
 
-// A folder text that offers nothing is told without a box, which would interrupt the typing;
-// an empty text, or a good folder, brings back the usual notice.
+// A folder text that offers nothing is told without a box, which would interrupt the typing: in
+// a few words in the status bar, whole in its tip. An empty text, or a good folder, brings back
+// the usual notice.
 void MainWindowModel::tell_folder() {
-    const std::optional<std::string> reason =
-        folder().empty() ? std::nullopt : nothing_to_run(folder());
-    state_.status = reason.value_or(std::string(entry(Control::StatusBar).text));
+    const bool named = !folder().empty();
+    const std::optional<std::string> briefly =
+        named ? nothing_to_run_briefly(folder()) : std::nullopt;
+    state_.status = briefly.value_or(std::string(entry(Control::StatusBar).text));
+    state_.tip(Control::StatusBar) = briefly ? nothing_to_run(folder()).value_or("") : "";
 }
 
 void MainWindowModel::holdings_changed() {
@@ -189,7 +199,15 @@ void MainWindowModel::pressed(Control button) {
 
 void MainWindowModel::escape_pressed() { pressed(Control::Exit); }
 
+// Typing or pasting a folder ends with Enter: that must not press Exit. A run under way keeps the
+// folder it has.
 void MainWindowModel::enter_pressed(std::optional<Control> focus) {
+    if (focus == Control::SourceFolder) {
+        if (phase_ != RunPhase::Idle) return;
+        take_folder();
+        draw();
+        return;
+    }
     pressed(focus && is_button(*focus) ? *focus : default_button());
 }
 
@@ -213,8 +231,12 @@ void MainWindowModel::activate(Control button) {
     if (button == Control::FolderButton) choose_folder();
 }
 
+// The chooser opens at the folder the text names, when there is one.
 void MainWindowModel::choose_folder() {
-    const std::optional<std::string> folder = view_.choose_folder(std::string(kFolderChooserTitle));
+    const std::string named = this->folder();
+    const std::optional<std::string> folder = view_.choose_folder(
+        std::string(kFolderChooserTitle),
+        folder_exists(named) ? std::optional(named) : std::nullopt);
     if (folder) set_folder_text(*folder);
     draw();
 }

@@ -1,6 +1,7 @@
 // The main window without a toolkit: its state, the events it takes and every decision it makes.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +55,7 @@ public:
     void pressed(Control button);
     void escape_pressed();
     // Enter, with the control that has the keyboard focus, if any.
+    // In the folder text it takes the folder, as leaving the text does, and presses nothing.
     void enter_pressed(std::optional<Control> focus);
     // The start timer, armed for kStartDelay, has run out.
     void timer_ticked();
@@ -79,6 +81,8 @@ private:
     // The folder the folder text names.
     std::string folder() const;
     void set_folder_text(const std::string& text);
+    // Reads the folder the text names afresh: its source files, the tips and the status bar.
+    void take_folder();
     void set_checked(Control box, bool checked);
     void set_available(Control box, bool available);
     void offer(Control box, bool available);
@@ -100,7 +104,8 @@ private:
     void warn(const std::string& line);
     bool go_on_without_end_line(const std::string& path);
     void finish(const std::vector<TargetOutcome>& not_updated, std::size_t targets);
-    void fail(const std::string& message);
+    void fail(const std::string& message, bool nothing_changed = true);
+    void remember_not_updated(const std::vector<TargetOutcome>& not_updated);
 
     class RestoreLines;
     void restore(const TargetSelection& chosen);
@@ -113,6 +118,10 @@ private:
     RunPhase phase_ = RunPhase::Idle;
     int exit_status_ = 0;
     std::vector<std::string> warnings_; // of the run under way or last run
+    // Why each product (by table row) was not updated by the last run that tried it; empty:
+    // it was, or no run has tried it yet.
+    std::array<std::string, kTargetCount> last_failures_;
+    bool refused_cut_short_ = false; // the user answered No in the run under way
     std::optional<Point> help_place_;
 };
 

@@ -59,17 +59,20 @@ void MainWindowModel::restore(const TargetSelection& chosen) {
         if (failures.empty()) {
             view_.show_message(MessageKind::Information, std::string(kRestoreComplete));
         } else {
-            view_.show_message(MessageKind::Warning,
-                               partly_restored(failures.size(), results.size(),
-                                               not_updated_lines(failures, Replacing::Restore,
-                                                                 restore_again_with_only)));
+            // The list stays in sight after the box, ending with the same story.
+            const std::string story = partly_restored(
+                failures.size(), results.size(),
+                not_updated_lines(failures, Replacing::Restore, restore_again_with_only));
+            add_progress(" ");
+            add_progress(story);
+            view_.show_message(MessageKind::Warning, story);
         }
         set_phase(RunPhase::Idle);
-        set_width(Width::Narrow);
+        set_width(failures.empty() ? Width::Narrow : Width::Wide);
     } catch (const Error& error) {
         fail(error.display());
     } catch (const std::exception& error) {
-        fail(error.what());
+        fail(error.what(), false);
     }
 }
 

@@ -29,6 +29,11 @@ public:
     bool go_on_without_end_line(const std::string& path) override {
         return model_.go_on_without_end_line(path);
     }
+    // The user in the window has just answered No; an unattended run is told the default way.
+    std::string how_to_go_on_without_end_line() override {
+        return model_.auto_run_ ? quill::RunHost::how_to_go_on_without_end_line()
+                                : std::string(kAnswerYesToGoOn);
+    }
     void airport_line_error(const std::string& message) override {
         model_.report_airport_line(message);
     }
@@ -53,6 +58,8 @@ void MainWindowModel::run() {
     state_.progress.clear();
     ++state_.progress_emptied;
     warnings_.clear();
+    refused_cut_short_ = false;
+    tell_folder();
     draw();
     Host host(*this);
     RunOptions options;
@@ -64,7 +71,7 @@ void MainWindowModel::run() {
     } catch (const Error& error) {
         fail(error.display());
     } catch (const std::exception& error) {
-        fail(error.what());
+        fail(error.what(), false);
     }
 }
 
@@ -109,6 +116,7 @@ bool MainWindowModel::go_on_without_end_line(const std::string& path) {
     state_.busy = false;
     draw();
     const bool go_on = view_.ask(cut_short_question(path));
+    refused_cut_short_ = !go_on;
     state_.busy = true;
     draw();
     return go_on;
@@ -122,22 +130,28 @@ void MainWindowModel::warn(const std::string& line) {
     if (auto_run_) std::cerr << line << std::endl;
 }
 
-// The list narrows out of sight once the box is closed, so the box itself names each product
-// not updated, why and what to do, and each warning. Unattended, the calling program reads the
-// same on standard error.
+// The box names each product not updated, why and what to do, and each warning. Once it is
+// closed the window narrows only after a clean run: otherwise the list stays in sight, ending
+// with the same story, and each product's tip names why it was not updated. Unattended, the
+// calling program reads the story on standard error.
 void MainWindowModel::finish(const std::vector<TargetOutcome>& not_updated, std::size_t targets) {
     state_.busy = false;
+    remember_not_updated(not_updated);
     describe_holdings();
-    draw();
-    if (!auto_run_) {
-        const bool clean = not_updated.empty() && warnings_.empty();
-        view_.show_message(clean ? MessageKind::Information : MessageKind::Warning,
-                           closing_message(targets, not_updated.size(),
-                                           not_updated_lines(not_updated, Replacing::Update, run_again_with_only),
-                                           warnings_));
+    const bool clean = not_updated.empty() && warnings_.empty();
+    const std::string story =
+        closing_message(targets, not_updated.size(),
+                        not_updated_lines(not_updated, Replacing::Update, run_again_with_only),
+                        warnings_);
+    if (!clean) {
+        add_progress(" ");
+        add_progress(story);
     }
+    draw();
+    if (!auto_run_)
+        view_.show_message(clean ? MessageKind::Information : MessageKind::Warning, story);
     set_phase(RunPhase::Idle);
-    set_width(Width::Narrow);
+    set_width(clean ? Width::Narrow : Width::Wide);
     if (auto_run_) {
         tell_not_updated(not_updated, targets, Replacing::Update, run_again_with_only, std::cerr);
         exit_status_ = outcome_status(targets, not_updated.size());
@@ -145,22 +159,40 @@ void MainWindowModel::finish(const std::vector<TargetOutcome>& not_updated, std:
     }
 }
 
-// The window stays wide so that the progress lines, which end with the message, can still be
-// read. An unattended run has nobody to answer a box: its calling program reads the message
-// from standard error, followed, as from the headless tool, by the word that nothing was
-// changed, and the status.
-void MainWindowModel::fail(const std::string& message) {
+// Each product the run tried keeps why it was not updated, or forgets an earlier reason.
+void MainWindowModel::remember_not_updated(const std::vector<TargetOutcome>& not_updated) {
+    const TargetSelection tried = selected_targets();
+    for (std::size_t row = 0; row < kTargetCount; ++row)
+        if (tried[row]) last_failures_[row].clear();
+    for (const TargetOutcome& result : not_updated)
+        last_failures_[result.row] = "not updated: " + result.reason;
+}
+
+// The window stays wide so that the progress lines, which end with the message and, as from the
+// headless tool, the word that nothing was changed, can still be read. The user's own No to a
+// file cut short needs no box to tell them so: the list and the status bar do. An unattended
+// run has nobody to answer a box: its calling program reads the same from standard error, and
+// the status.
+void MainWindowModel::fail(const std::string& message, bool nothing_changed) {
     state_.busy = false;
     set_phase(RunPhase::Idle);
     describe_holdings();
     add_progress(message);
-    if (!auto_run_) {
-        view_.show_message(MessageKind::Error, message);
-        return;
+    if (nothing_changed) {
+        add_progress(std::string(kNothingWasChanged));
+        if (refused_cut_short_) state_.status = kNothingWasChanged;
     }
-    std::cerr << message << "\n" << kNothingWasChanged << std::endl;
-    exit_status_ = kFailed;
-    activate(Control::Exit);
+    if (auto_run_) {
+        std::cerr << message << "\n";
+        if (nothing_changed) std::cerr << kNothingWasChanged << "\n";
+        std::cerr.flush();
+        exit_status_ = kFailed;
+        activate(Control::Exit);
+    } else if (refused_cut_short_) {
+        draw();
+    } else {
+        view_.show_message(MessageKind::Error, message);
+    }
 }
 
 } // namespace quill::window

@@ -1,8 +1,9 @@
-// Centring the main window on the work area and the help window on the main window, and keeping
-// a widened window on its work area.
+// Centring the main window on the work area and the help window on the main window, keeping a
+// widened window on its work area and putting it back as it narrows.
 #include "window/placement.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quill::window {
 
@@ -19,6 +20,20 @@ Point kept_within(const Rect& window, const Rect& area) {
     const int left = std::min(window.left, area.left + area.width - window.width);
     const int top = std::min(window.top, area.top + area.height - window.height);
     return {std::max(left, area.left), std::max(top, area.top)};
+}
+
+Point WideningPlace::widened(const Rect& window, const Rect& area) {
+    const Point corner{window.left, window.top};
+    const Point kept = kept_within(window, area);
+    if (kept == corner) return corner;
+    if (!before_) before_ = corner;
+    moved_to_ = kept;
+    return kept;
+}
+
+Point WideningPlace::narrowed(const Point& now) {
+    const std::optional<Point> before = std::exchange(before_, std::nullopt);
+    return before && now == moved_to_ ? *before : now;
 }
 
 } // namespace quill::window

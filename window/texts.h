@@ -30,6 +30,10 @@ std::string closing_message(std::size_t targets, std::size_t not_updated,
 // update from it all the same.
 std::string cut_short_question(const std::string& path);
 
+// How the window's user goes on with a source file without its end line, once they have answered
+// No: for the message that refuses it.
+inline constexpr std::string_view kAnswerYesToGoOn = "run the update again and answer Yes";
+
 // How the window's user runs again for one product alone: "run again with only Skelmar
 // Builder checked".
 std::string run_again_with_only(const TargetRow& target);

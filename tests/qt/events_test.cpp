@@ -18,28 +18,40 @@ namespace {
 using window::Control;
 
 // No box while typing: the status bar says why the folder offers nothing and names the
-// subfolder holding the files; a path copied from a file manager, in quotes, is taken.
+// subfolder holding the files, in words that fit it even in the narrow window, and its tip says
+// it whole; a path copied from a file manager, in quotes, is taken.
 TEST_F(MainWindowTest, TheStatusBarTellsWhyAFolderOffersNothingAndCopyAsPathIsTaken) {
     install_product(0);
-    const std::string subfolder = cycle_ / "X-Plane 12";
+    const std::string deep = cycle_ / "Navigraph downloads for the simulator, cycle 2606";
+    const std::string subfolder = deep + "/X-Plane 12";
     make_folders(subfolder);
     write_one_record_source(subfolder, "earth_fix.dat");
     open();
-    const QLabel* status = find(Control::StatusBar)->findChild<QLabel*>();
+    QWidget* bar = find(Control::StatusBar);
+    const QLabel* status = bar->findChild<QLabel*>();
     const QString usual = name_of(window::entry(Control::StatusBar).text);
     EXPECT_EQ(status->text(), usual);
 
-    find<QLineEdit>(Control::SourceFolder)->setText(cycle());
-    EXPECT_EQ(status->text().toStdString(),
-              "'" + cycle_.path() +
+    find<QLineEdit>(Control::SourceFolder)->setText(QString::fromStdString(deep));
+    EXPECT_EQ(status->text(), "Choose its subfolder 'X-Plane 12': the files are there");
+    EXPECT_EQ(bar->toolTip().toStdString(),
+              "'" + deep +
                   "' holds none of apt.dat, earth_nav.dat, earth_fix.dat, earth_awy.dat; choose "
                   "its subfolder '" +
-                  subfolder + "'");
+                  native_path(subfolder) + "'");
+    for (const std::string& folder : {cycle_ / "missing", deep + "/X-Plane 12/earth_fix.dat",
+                                      cycle_.path()}) {
+        find<QLineEdit>(Control::SourceFolder)->setText(QString::fromStdString(folder));
+        EXPECT_LE(status->fontMetrics().horizontalAdvance(status->text()),
+                  window::kNarrowWidth - 16)
+            << status->text().toStdString() << ": whole in the narrow window";
+    }
     find<QLineEdit>(Control::SourceFolder)
         ->setText(QString::fromStdString("\"" + subfolder + "\" "));
     EXPECT_TRUE(find<QCheckBox>(Control::Waypoints)->isChecked());
     EXPECT_TRUE(find(Control::Run)->isEnabled());
     EXPECT_EQ(status->text(), usual);
+    EXPECT_TRUE(bar->toolTip().isEmpty());
 }
 
 // Only a folder with the fix file: Airports is taken away by hiding its box, Nav Aids by
@@ -102,9 +114,30 @@ TEST_P(ExitKeyTest, ClosesTheWindowAndSoTheProgram) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, ExitKeyTest,
                          testing::Values(KeyCase{Qt::Key_Escape, Control::SourceFolder},
-                                         KeyCase{Qt::Key_Return, Control::SourceFolder},
+                                         KeyCase{Qt::Key_Return, Control::Exit},
                                          KeyCase{Qt::Key_Enter, Control::ProgressList},
                                          KeyCase{Qt::Key_Escape, Control::ProgressList}));
+
+// A folder typed or pasted and ended with Enter is taken; the program goes on.
+TEST_F(MainWindowTest, EnterInTheFolderTextTakesTheFolderAndNeverCloses) {
+    install_product(0);
+    MainWindow& window = open();
+    auto* field = find<QLineEdit>(Control::SourceFolder);
+    field->setText(cycle());
+    add_source("earth_fix.dat");
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) press_key(field, key);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(find<QCheckBox>(Control::Waypoints)->isChecked()) << "the folder is taken afresh";
+    EXPECT_TRUE(find(Control::Run)->isEnabled());
+}
+
+// The window can be minimised; its size stays fixed.
+TEST_F(MainWindowTest, TheWindowHasAMinimiseButton) {
+    MainWindow& window = open();
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+}
 
 TEST_F(MainWindowTest, TheFolderChooserOffersFoldersOnly) {
     open();
@@ -134,6 +167,16 @@ TEST_F(MainWindowTest, TheFolderChooserOffersFoldersOnly) {
     EXPECT_TRUE(no_new_folder);
     EXPECT_NE(starts_in, cycle()) << "not in the program's working folder";
     EXPECT_TRUE(find<QLineEdit>(Control::SourceFolder)->text().isEmpty()) << "cancelled";
+
+    // With a folder in the text, it opens there.
+    find<QLineEdit>(Control::SourceFolder)->setText(cycle());
+    answer_next_modal([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal))
+            starts_in = dialog->directory().absolutePath();
+        modal->close();
+    });
+    find<QToolButton>(Control::FolderButton)->click();
+    EXPECT_EQ(QDir(starts_in).canonicalPath(), QDir(cycle()).canonicalPath());
 }
 
 TEST_F(MainWindowTest, AChosenFolderIsDetected) {

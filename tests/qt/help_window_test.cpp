@@ -52,7 +52,19 @@ TEST_F(HelpWindowTest, ShowsTheStepsModally) {
         EXPECT_EQ(help.size(), QSize(587, 460));
         const QLabel* last = help.findChild<QLabel*>("step8");
         ASSERT_NE(last, nullptr);
-        EXPECT_TRUE(last->text().endsWith("as the NAV Files Update Folder."));
+        EXPECT_TRUE(last->text().endsWith("or choose it with the folder button; then press RUN."));
+    });
+}
+
+// On Linux the steps name the desktop's file manager, not Windows Explorer.
+TEST_F(HelpWindowTest, TheStepsSpeakOfTheLinuxDesktop) {
+    while_help_is_open([](HelpWindow& help) {
+        QString steps;
+        for (const QLabel* label : help.findChildren<QLabel*>()) steps += label->text() + "\n";
+        EXPECT_FALSE(steps.contains("Windows Explorer")) << steps.toStdString();
+        EXPECT_FALSE(steps.contains("Extract All")) << steps.toStdString();
+        EXPECT_TRUE(steps.contains("in the file manager")) << steps.toStdString();
+        EXPECT_TRUE(steps.contains("will be saved to your Downloads folder"));
     });
 }
 

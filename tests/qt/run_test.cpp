@@ -6,7 +6,9 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTimer>
 #include <functional>
@@ -141,8 +143,8 @@ TEST_F(WindowRun, FailureWhileLoadingIsToldInAnErrorBoxAndLeavesTheWindowWide) {
             find<QListWidget>(Control::ProgressList)->horizontalScrollBar()->maximum() > 0;
     };
     click(Control::Run);
-    EXPECT_TRUE(progress().join("\n").endsWith(boxes.shown.at(0).text))
-        << "the list ends with the message";
+    EXPECT_TRUE(progress().join("\n").endsWith(boxes.shown.at(0).text + "\nNothing was changed."))
+        << "the list ends with the message, and that nothing was changed";
     EXPECT_TRUE(scrolls_sideways) << "its long lines can be read whole";
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].icon, QMessageBox::Critical);
@@ -163,7 +165,15 @@ TEST_F(WindowRun, TargetThatCannotBeReplacedIsToldInAWarningBox) {
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].icon, QMessageBox::Warning);
     EXPECT_TRUE(boxes.shown[0].text.startsWith("1 of the 2 selected product databases"));
-    EXPECT_TRUE(progress().last().startsWith("Could not update Brannock EFIS GPS: "));
+    // Once the box is gone, the list is still there, ending with what the box said, and the
+    // product's tip names its failure.
+    EXPECT_EQ(frame_width(), window::kWideWidth);
+    EXPECT_TRUE(find(Control::ProgressList)->isVisible());
+    EXPECT_TRUE(progress().join("\n").endsWith(boxes.shown[0].text));
+    EXPECT_TRUE(progress().contains(
+        QRegularExpression("^Could not update Brannock EFIS GPS: .*")));
+    EXPECT_TRUE(find(Control::EfisGps)->toolTip().contains("\nLast run: not updated: "))
+        << find(Control::EfisGps)->toolTip().toStdString();
 }
 
 // Files of two cycles: the warning is a line of the list, and the closing box says the update
@@ -183,6 +193,18 @@ TEST_F(WindowRun, AWarningIsAListLineAndTheClosingBoxSaysSo) {
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].icon, QMessageBox::Warning);
     EXPECT_EQ(boxes.shown[0].text, "The update completed with warnings:\n" + warning);
+    // After the box the list stays, ending with the warning, which is read whole: no line is
+    // elided, the list scrolls sideways to its end, and each line's tip is the line.
+    QApplication::processEvents();
+    auto* list = find<QListWidget>(Control::ProgressList);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(progress().last(), warning);
+    EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
+    const int wider = list->fontMetrics().horizontalAdvance(warning) - list->viewport()->width();
+    ASSERT_GT(wider, 0) << "the warning is wider than the list";
+    EXPECT_GE(list->horizontalScrollBar()->maximum(), wider);
+    EXPECT_EQ(list->item(0)->toolTip(), warning);
+    EXPECT_EQ(list->item(list->count() - 1)->toolTip(), warning);
 }
 
 // A source file without its end line is asked about in a Yes/No box that defaults to No; not
@@ -202,14 +224,21 @@ TEST_F(WindowRun, ACutShortFileIsAskedAboutAndNoRefusesTheUpdate) {
         if (boxes.shown.size() == 1) no_button = qobject_cast<QPushButton*>(box->button(QMessageBox::No));
     };
     click(Control::Run);
-    ASSERT_EQ(boxes.shown.size(), 2u);
+    ASSERT_EQ(boxes.shown.size(), 1u) << "no second box after No";
     EXPECT_EQ(boxes.shown[0].icon, QMessageBox::Warning);
     EXPECT_EQ(boxes.shown[0].buttons, QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(boxes.shown[0].default_button, no_button);
     EXPECT_TRUE(boxes.shown[0].text.contains(QString::fromStdString(fixes)));
     EXPECT_FALSE(boxes.shown[0].busy_cursor);
-    EXPECT_EQ(boxes.shown[1].icon, QMessageBox::Critical);
-    EXPECT_TRUE(boxes.shown[1].text.startsWith("earth_fix.dat does not end with its end line 99"));
+    const QStringList lines = progress();
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[lines.size() - 3].contains(
+        "earth_fix.dat does not end with its end line 99: it may have been cut short."))
+        << lines[lines.size() - 3].toStdString();
+    EXPECT_EQ(lines.last(), "Nothing was changed.");
+    EXPECT_EQ(find(Control::StatusBar)->findChild<QLabel*>()->text(), "Nothing was changed.");
+    EXPECT_EQ(frame_width(), window::kWideWidth);
+    expect_idle_controls();
     EXPECT_EQ(read_file(product), before);
 }
 
@@ -230,7 +259,7 @@ TEST_F(WindowRun, AProductsTipTellsTheCycleItHoldsBeforeAndAfterARun) {
 }
 
 // Placed near the right edge of the screen's work area, the window widened for a run moves
-// left as far as it must, and no farther.
+// left as far as it must, and no farther; narrowed, it moves back.
 TEST_F(WindowRun, WidenedNearTheRightEdgeTheWindowStaysOnTheWorkArea) {
     install_product(0, true);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -244,6 +273,10 @@ TEST_F(WindowRun, WidenedNearTheRightEdgeTheWindowStaysOnTheWorkArea) {
     EXPECT_EQ(wide.width(), window::kWideWidth);
     EXPECT_EQ(wide.right(), area.right());
     EXPECT_EQ(wide.top(), 40);
+    // Narrowed after the run, it goes back where it was.
+    QApplication::processEvents();
+    EXPECT_EQ(frame_width(), window::kNarrowWidth);
+    EXPECT_EQ(window_->frameGeometry().topLeft(), QPoint(left, 40));
 }
 
 class AirportLineErrors : public WindowRun {

@@ -9,6 +9,7 @@
 #include "app/platform.h"
 #include "app/wide_text.h"
 #include "cli/cli_app.h"
+#include "publish/target_faults.h"
 #include "run/update_lock.h"
 #include "support/cycle_folder.h"
 #include "support/sql_rows.h"
@@ -211,6 +212,7 @@ TEST_F(Win32Restore, IsRefusedWhileAnotherUpdateRunsAndChangesNothing) {
     EXPECT_EQ(answers.shown.size(), 1u);
     EXPECT_EQ(boxes_.texts, std::vector<std::string>{std::string(kAnotherUpdateRunning)});
     lines.emplace_back(kAnotherUpdateRunning); // told in the list as an update's failure is
+    lines.emplace_back(kNothingWasChanged);
     EXPECT_EQ(progress_lines(), lines);
     EXPECT_FALSE(holds_older(kBuilder));
     EXPECT_EQ(listed(kBuilder), kHolds2606);

@@ -1,8 +1,11 @@
 // The Win32 main window driven through window messages: detection, RUN, Tab, keys, the
 // unattended start, and the program itself as a calling program starts it.
+#include <windows.h>
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "support/cycle_folder.h"
 #include "support/product_states.h"
@@ -47,7 +50,8 @@ TEST_F(Win32Window, ATypedFolderOffersItsFilesAndRunFollowsTheBoxes) {
 }
 
 // No box while typing: the status bar says why the folder offers nothing and names the
-// subfolder holding the files; a path copied from Explorer, in quotes, is taken.
+// subfolder holding the files, in words that leave the folder to the text beside it, and its tip
+// says it whole; a path copied from Explorer, in quotes, is taken.
 TEST_F(Win32Window, TheStatusBarTellsWhyAFolderOffersNothingAndCopyAsPathIsTaken) {
     install(0);
     const std::string subfolder = cycle_ / "X-Plane 12";
@@ -58,14 +62,16 @@ TEST_F(Win32Window, TheStatusBarTellsWhyAFolderOffersNothingAndCopyAsPathIsTaken
     EXPECT_EQ(status_text(), usual);
     MessageBoxAnswers boxes;
     type_folder(cycle_.path());
-    EXPECT_EQ(status_text(), "'" + cycle_.path() +
-                                 "' holds none of apt.dat, earth_nav.dat, earth_fix.dat, "
-                                 "earth_awy.dat; choose its subfolder '" +
-                                 subfolder + "'");
+    EXPECT_EQ(status_text(), "Choose its subfolder 'X-Plane 12': the files are there");
+    EXPECT_EQ(tip(Control::StatusBar), "'" + cycle_.path() +
+                                           "' holds none of apt.dat, earth_nav.dat, earth_fix.dat, "
+                                           "earth_awy.dat; choose its subfolder '" +
+                                           subfolder + "'");
     type_folder("\"" + subfolder + "\" ");
     EXPECT_TRUE(checked(Control::Waypoints));
     EXPECT_TRUE(enabled(Control::Run));
     EXPECT_EQ(status_text(), usual);
+    EXPECT_EQ(tip(Control::StatusBar), "");
     pump();
     EXPECT_TRUE(boxes.texts.empty());
 }
@@ -134,18 +140,22 @@ TEST_F(Win32Window, ACutShortFileIsAskedAboutAndNoRefusesTheUpdate) {
     open({cycle.path()});
     MessageBoxAnswers boxes;
     click(Control::Run);
-    ASSERT_EQ(boxes.texts.size(), 2u);
+    ASSERT_EQ(boxes.texts.size(), 1u) << "no second box after No";
     EXPECT_EQ(boxes.texts[0].rfind("earth_fix.dat does not end with its end line 99: it may have "
                                    "been cut short in the download.",
                                    0),
               0u)
         << boxes.texts[0];
     EXPECT_EQ(boxes.defaults[0], IDNO);
-    EXPECT_EQ(boxes.texts[1].rfind("earth_fix.dat does not end with its end line 99: it may have "
-                                   "been cut short.",
-                                   0),
-              0u)
-        << boxes.texts[1];
+    const std::vector<std::string> lines = progress_lines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_NE(lines[lines.size() - 3].find("earth_fix.dat does not end with its end line 99: it "
+                                           "may have been cut short."),
+              std::string::npos)
+        << lines[lines.size() - 3];
+    EXPECT_EQ(lines.back(), "Nothing was changed.");
+    EXPECT_EQ(status_text(), "Nothing was changed.");
+    EXPECT_TRUE(visible(Control::ProgressList));
     EXPECT_EQ(read_file(product), before);
 }
 
@@ -174,6 +184,17 @@ TEST_F(Win32Window, AWarningReachesTheListAndATipTellsTheCycleBeforeAndAfterARun
         << "the warning can be scrolled along";
     const std::string held = "Holds: airports 2606, navaids 2606, waypoints 2601, airways 2606\n";
     EXPECT_EQ(tip(Control::SkelmarBuilder).rfind(held, 0), 0u) << tip(Control::SkelmarBuilder);
+    // Once the box is gone the list stays, its last line, the warning again, in sight.
+    EXPECT_EQ(outer_rect().right - outer_rect().left, window::kWideWidth);
+    EXPECT_TRUE(visible(Control::ProgressList));
+    EXPECT_EQ(progress_lines().back(), warning);
+    const HWND lines = control(Control::ProgressList);
+    const auto last = ::SendMessageW(lines, LB_GETCOUNT, 0, 0) - 1;
+    RECT last_line{};
+    ::SendMessageW(lines, LB_GETITEMRECT, static_cast<WPARAM>(last),
+                   reinterpret_cast<LPARAM>(&last_line));
+    EXPECT_LE(last_line.bottom, list.bottom) << "the last line is in sight";
+    EXPECT_GE(last_line.top, 0);
     EXPECT_EQ(tip(Control::Waypoints),
               "earth_fix.dat: data cycle 2601\nSkelmar Builder holds 2601");
 }
@@ -212,6 +233,21 @@ TEST_F(Win32Window, WidenedNearTheRightEdgeTheWindowStaysOnTheWorkArea) {
     EXPECT_EQ(outer_rect().top, 40);
 }
 
+// Narrowed after a clean run, the window moved left to stay on the work area goes back.
+TEST_F(Win32Window, NarrowedAfterARunTheWindowGoesBackWhereItWas) {
+    install(0);
+    RECT work{};
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const LONG left = work.right - window::kNarrowWidth - 10;
+    open({sample_cycle_folder(), "go", std::to_string(left), "40"});
+    MessageBoxAnswers boxes;
+    click(Control::Run);
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{"Update Complete!"});
+    EXPECT_EQ(outer_rect().right - outer_rect().left, window::kNarrowWidth);
+    EXPECT_EQ(outer_rect().left, left);
+    EXPECT_EQ(outer_rect().top, 40);
+}
+
 TEST_F(Win32Window, TheUnattendedStartRunsAndClosesWithoutABox) {
     const std::string path = install(2);
     win32::MainWindow& window = open({sample_cycle_folder(), "start"});
@@ -229,13 +265,43 @@ TEST_F(Win32Window, TheUnattendedStartRunsAndClosesWithoutABox) {
     EXPECT_GT(sql_count(path, "SELECT count(*) FROM Airport"), 0);
 }
 
-TEST_F(Win32Window, EscAndEnterInTheFolderFieldClose) {
-    for (const WPARAM key : {VK_ESCAPE, VK_RETURN}) {
-        win32::MainWindow& window = open();
-        post_key(Control::SourceFolder, key);
-        const Deadline deadline(10000);
+// Enter in the folder text takes the folder typed or pasted and never closes the program; Esc
+// there, and Enter on Exit, do.
+TEST_F(Win32Window, EnterInTheFolderFieldTakesTheFolderAndEscCloses) {
+    install(0);
+    win32::MainWindow& window = open();
+    type_folder(cycle_.path());
+    write_one_record_source(cycle_.path(), "earth_fix.dat");
+    post_key(Control::SourceFolder, VK_RETURN);
+    {
+        // The window's own loop handles the key; only the deadline ends it.
+        const Deadline deadline(3000);
         window.run_until_closed();
-        EXPECT_EQ(window.handle(), nullptr) << "key " << key;
+    }
+    ASSERT_NE(window.handle(), nullptr) << "Enter closed the program";
+    EXPECT_TRUE(checked(Control::Waypoints)) << "the folder is taken afresh";
+    EXPECT_TRUE(enabled(Control::Run));
+
+    for (const auto& [control, key] :
+         {std::pair{Control::SourceFolder, VK_ESCAPE}, std::pair{Control::Exit, VK_RETURN}}) {
+        win32::MainWindow& again = open();
+        post_key(control, static_cast<WPARAM>(key));
+        const Deadline deadline(10000);
+        again.run_until_closed();
+        EXPECT_EQ(again.handle(), nullptr) << "key " << key;
+    }
+}
+
+// The window can be minimised, not resized; a button's picture keeps a gap from its caption.
+TEST_F(Win32Window, TheWindowMinimisesAndButtonPicturesStandApartFromTheirCaptions) {
+    win32::MainWindow& window = open();
+    const LONG_PTR style = ::GetWindowLongPtrW(window.handle(), GWL_STYLE);
+    EXPECT_TRUE(style & WS_MINIMIZEBOX);
+    EXPECT_FALSE(style & (WS_MAXIMIZEBOX | WS_THICKFRAME));
+    for (const Control button : {Control::Run, Control::Exit}) {
+        RECT margin{};
+        ::SendMessageW(control(button), BCM_GETTEXTMARGIN, 0, reinterpret_cast<LPARAM>(&margin));
+        EXPECT_GE(margin.left, 4) << window::entry(button).name;
     }
 }
 

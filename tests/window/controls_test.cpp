@@ -146,8 +146,8 @@ void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
 
 class KeyTest : public ModelTest, public testing::WithParamInterface<KeyCase> {};
 
-// Exit is the default and the cancel button.
-TEST_P(KeyTest, EscAndEnterPressExitUnlessAnotherButtonHasTheFocus) {
+// Exit is the default and the cancel button; Enter in the folder text only takes the folder.
+TEST_P(KeyTest, EscAndEnterPressExitUnlessAnotherButtonOrTheFolderTextHasTheFocus) {
     window::MainWindowModel& model = open();
     view_.while_message = [&] {
         if (view_.messages.size() > 1) return;
@@ -171,7 +171,7 @@ TEST_P(KeyTest, EscAndEnterPressExitUnlessAnotherButtonHasTheFocus) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyTest,
     testing::Values(KeyCase{"esc", true, Control::SourceFolder, true, true},
-                    KeyCase{"enter_in_folder_field", false, Control::SourceFolder, true, true},
+                    KeyCase{"enter_in_folder_field", false, Control::SourceFolder, true, false},
                     KeyCase{"enter_in_progress_list", false, Control::ProgressList, true, true},
                     KeyCase{"enter_on_a_box", false, Control::Airways, true, true},
                     KeyCase{"enter_on_disabled_run", false, Control::Run, true, false},
@@ -198,17 +198,41 @@ TEST_F(ModelTest, ADisabledButtonIgnoresTheUserButNotTheProgram) {
     EXPECT_EQ(state().progress.front(), "Converting Waypoints...");
 }
 
+// The chooser opens at the folder the text names, where there is one.
 TEST_F(ModelTest, TheFolderButtonTakesTheChosenFolderAndCancelChangesNothing) {
     add_source("earth_fix.dat");
     window::MainWindowModel& model = open();
     model.pressed(Control::FolderButton);
     EXPECT_EQ(view_.chooser_titles.back(), "Select Input Folder for Update Nav Files");
+    EXPECT_EQ(view_.chooser_starts.back(), std::nullopt);
     EXPECT_EQ(state().folder_text, "");
 
     view_.chosen_folder = cycle_.path();
     model.pressed(Control::FolderButton);
     EXPECT_EQ(state().folder_text, cycle_.path());
     EXPECT_TRUE((*this)[Control::Waypoints].checked);
+
+    model.folder_edited("\"" + cycle_.path() + "\" ");
+    model.pressed(Control::FolderButton);
+    EXPECT_EQ(view_.chooser_starts.back(), cycle_.path());
+    model.folder_edited(cycle_ / "missing");
+    model.pressed(Control::FolderButton);
+    EXPECT_EQ(view_.chooser_starts.back(), std::nullopt);
+}
+
+// Typed or pasted, the folder is taken again with Enter: files extracted into it since are
+// offered, and the program goes on.
+TEST_F(ModelTest, EnterInTheFolderTextTakesTheFolderAsItIsNow) {
+    window::MainWindowModel& model = open();
+    model.folder_edited(cycle_.path());
+    EXPECT_FALSE((*this)[Control::Run].enabled);
+    add_source("earth_fix.dat");
+    model.enter_pressed(Control::SourceFolder);
+    EXPECT_TRUE((*this)[Control::Waypoints].checked);
+    EXPECT_EQ(state().status, window::entry(Control::StatusBar).text);
+    EXPECT_EQ(view_.closes, 0);
+    EXPECT_FALSE(state().closed);
+    EXPECT_EQ(view_.drawn, state());
 }
 
 TEST_F(ModelTest, HelpOpensModallyThenWhereTheUserLeftIt) {

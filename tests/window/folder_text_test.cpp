@@ -38,8 +38,9 @@ struct StatusCase {
     const char* name;
     Folder folder;
     const char* around; // the folder text is the folder's path inside this, at '|'
-    std::string said;   // after the folder in quotes, '|' its path and a separator; "" the usual
-                        // notice
+    std::string said;   // in the status bar; "" the usual notice
+    std::string whole;  // in its tip, after the folder in quotes, '|' its path and a separator;
+                        // "" no tip
     bool run_enabled;
 };
 
@@ -47,8 +48,9 @@ void PrintTo(const StatusCase& c, std::ostream* out) { *out << c.name; }
 
 class FolderStatusTest : public ModelTest, public testing::WithParamInterface<StatusCase> {};
 
-// Told in the status bar without a box, while typing; the usual notice comes back once the
-// folder is good.
+// Told in the status bar without a box, while typing, in words that leave out the folder the
+// text beside them shows, and whole in the status bar's tip; the usual notice comes back once
+// the folder is good.
 TEST_P(FolderStatusTest, TellsWhyAFolderOffersNothingInTheStatusBar) {
     const StatusCase& c = GetParam();
     install_product(0);
@@ -68,11 +70,12 @@ TEST_P(FolderStatusTest, TellsWhyAFolderOffersNothingInTheStatusBar) {
     model.folder_edited("/elsewhere-first");
     model.folder_edited(text);
 
-    std::string said = c.said;
-    if (const std::size_t at = said.find('|'); at != std::string::npos)
-        said.replace(at, 1, folder + kPathSeparator);
+    std::string whole = c.whole;
+    if (const std::size_t at = whole.find('|'); at != std::string::npos)
+        whole.replace(at, 1, folder + kPathSeparator);
     const std::string usual(window::entry(Control::StatusBar).text);
-    EXPECT_EQ(state().status, said.empty() ? usual : "'" + folder + "' " + said);
+    EXPECT_EQ(state().status, c.said.empty() ? usual : c.said);
+    EXPECT_EQ(state().tip(Control::StatusBar), whole.empty() ? "" : "'" + folder + "' " + whole);
     EXPECT_EQ((*this)[Control::Run].enabled, c.run_enabled);
     EXPECT_TRUE(view_.messages.empty());
     EXPECT_EQ(view_.drawn, state());
@@ -82,15 +85,19 @@ const std::string kNone = "holds none of apt.dat, earth_nav.dat, earth_fix.dat, 
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, FolderStatusTest,
-    testing::Values(StatusCase{"empty", Folder::Empty, "|", "", false},
-                    StatusCase{"missing", Folder::Missing, "|", "does not exist", false},
-                    StatusCase{"a_file", Folder::File, "|", "is not a folder", false},
-                    StatusCase{"no_source_file", Folder::NoSources, "|", kNone, false},
-                    StatusCase{"files_one_level_down", Folder::SubfolderWithSources, "|",
-                               kNone + "; choose its subfolder '" + "|X-Plane 12'", false},
-                    StatusCase{"good", Folder::Good, "|", "", true},
-                    StatusCase{"copied_as_path", Folder::Good, "\"|\"", "", true},
-                    StatusCase{"trailing_blank", Folder::Good, "|  ", "", true}),
+    testing::Values(
+        StatusCase{"empty", Folder::Empty, "|", "", "", false},
+        StatusCase{"missing", Folder::Missing, "|", "This folder does not exist", "does not exist",
+                   false},
+        StatusCase{"a_file", Folder::File, "|", "This is a file, not a folder", "is not a folder",
+                   false},
+        StatusCase{"no_source_file", Folder::NoSources, "|", "This folder " + kNone, kNone, false},
+        StatusCase{"files_one_level_down", Folder::SubfolderWithSources, "|",
+                   "Choose its subfolder 'X-Plane 12': the files are there",
+                   kNone + "; choose its subfolder '" + "|X-Plane 12'", false},
+        StatusCase{"good", Folder::Good, "|", "", "", true},
+        StatusCase{"copied_as_path", Folder::Good, "\"|\"", "", "", true},
+        StatusCase{"trailing_blank", Folder::Good, "|  ", "", "", true}),
     [](const testing::TestParamInfo<StatusCase>& case_info) {
         return std::string(case_info.param.name);
     });

@@ -41,8 +41,10 @@ public:
         questions.push_back({window::MessageKind::Warning, question, drawn});
         return answer_yes;
     }
-    std::optional<std::string> choose_folder(const std::string& title) override {
+    std::optional<std::string> choose_folder(const std::string& title,
+                                             const std::optional<std::string>& start) override {
         chooser_titles.push_back(title);
+        chooser_starts.push_back(start);
         return chosen_folder;
     }
     window::Point show_help(const std::optional<window::Point>& place) override {
@@ -73,6 +75,7 @@ public:
     std::function<void()> while_message;
     std::optional<std::string> chosen_folder;
     std::vector<std::string> chooser_titles;
+    std::vector<std::optional<std::string>> chooser_starts;
     std::vector<std::optional<window::Point>> help_places;
     window::Point help_left_at{40, 30};
     bool help_open_while_shown = false;

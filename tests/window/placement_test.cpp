@@ -1,5 +1,5 @@
 // Where a widened window goes: it stays on its monitor's work area, moving left as far as it
-// must, at every size a dpi gives it.
+// must, at every size a dpi gives it, and goes back where it was as it narrows.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -42,6 +42,34 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<KeptCase>& case_info) {
         return std::string(case_info.param.name);
     });
+
+// The narrow window near the right edge: 410 wide at x 800 on a 1280 area, widened to 684.
+constexpr Rect kArea{0, 0, 1280, 984};
+constexpr Rect kWidenedAtTheEdge{800, 100, 684, 508};
+
+TEST(WideningPlaceTest, ANarrowedWindowGoesBackWhereWideningMovedItFrom) {
+    window::WideningPlace place;
+    EXPECT_EQ(place.widened(kWidenedAtTheEdge, kArea), (Point{596, 100}));
+    EXPECT_EQ(place.narrowed({596, 100}), (Point{800, 100}));
+    // Once back, a second narrowing moves nothing.
+    EXPECT_EQ(place.narrowed({800, 100}), (Point{800, 100}));
+}
+
+TEST(WideningPlaceTest, AWindowTheUserMovedOrThatWideningLeftStaysWhereItIs) {
+    window::WideningPlace moved_by_user;
+    moved_by_user.widened(kWidenedAtTheEdge, kArea);
+    EXPECT_EQ(moved_by_user.narrowed({300, 120}), (Point{300, 120}));
+
+    window::WideningPlace within;
+    EXPECT_EQ(within.widened({100, 100, 684, 508}, kArea), (Point{100, 100}));
+    EXPECT_EQ(within.narrowed({100, 100}), (Point{100, 100}));
+
+    // Widened twice without narrowing between: back to where it was before the first.
+    window::WideningPlace twice;
+    twice.widened(kWidenedAtTheEdge, kArea);
+    twice.widened({596, 100, 684, 508}, kArea);
+    EXPECT_EQ(twice.narrowed({596, 100}), (Point{800, 100}));
+}
 
 } // namespace
 } // namespace quill::test

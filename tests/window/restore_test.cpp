@@ -5,6 +5,7 @@
 #include "app/platform.h"
 #include "run/holdings_record.h"
 #include "run/restore_run.h"
+#include "publish/target_faults.h"
 #include "run/update_lock.h"
 #include "support/product_states.h"
 #include "support/sql_rows.h"
@@ -245,6 +246,7 @@ TEST_F(WindowRestore, IsRefusedWhileAnotherUpdateRunsAndChangesNothing) {
     std::vector<std::string> lines = state().progress;
     model_->restore_asked();
     lines.emplace_back(kAnotherUpdateRunning); // told in the list as an update's failure is
+    lines.emplace_back(kNothingWasChanged);
     ASSERT_EQ(view_.messages.size(), 1u);
     EXPECT_EQ(view_.messages[0].kind, MessageKind::Error);
     EXPECT_EQ(view_.messages[0].text, std::string(kAnotherUpdateRunning));
@@ -265,11 +267,20 @@ TEST_F(WindowRestore, CancelledChangesNothing) {
 }
 
 // A product that could not be restored keeps what it holds, says why in its line, and the box
-// says how many, which, why and what to do.
+// says how many, which, why and what to do; once the box is gone, the list stays in sight,
+// ending with the same story.
 TEST_F(WindowRestore, AProductInUseIsToldInItsLineAndTheBox) {
     const RunningProduct product(paths_[kConsole], RunningProduct::Mode::Writing);
     model_->restore_asked();
-    ASSERT_EQ(state().progress.size(), 2u);
+    ASSERT_GT(state().progress.size(), 3u);
+    EXPECT_EQ(state().progress[2], " ");
+    std::string listed_story;
+    for (std::size_t i = 3; i < state().progress.size(); ++i)
+        listed_story += (i == 3 ? "" : "\n") + state().progress[i];
+    ASSERT_EQ(view_.messages.size(), 1u);
+    EXPECT_EQ(listed_story, view_.messages[0].text);
+    EXPECT_EQ(state().width, Width::Wide);
+    EXPECT_EQ(view_.drawn, state());
     EXPECT_EQ(state().progress[0], "Restored Skelmar Builder");
     EXPECT_EQ(state().progress[1].rfind("Could not restore Skelmar Console: ", 0), 0u)
         << state().progress[1];

@@ -155,11 +155,11 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"success_unattended", Outcome::Success, true, {}, Width::Narrow, 0,
                 "Loading LTPs..."},
         RunCase{"partly_published", Outcome::PartlyPublished, false,
-                {{MessageKind::Warning, kPartly}}, Width::Narrow, 0,
+                {{MessageKind::Warning, kPartly}}, Width::Wide, 0,
                 "~Could not update Skelmar Console: "},
-        RunCase{"partly_published_unattended", Outcome::PartlyPublished, true, {}, Width::Narrow, 2,
+        RunCase{"partly_published_unattended", Outcome::PartlyPublished, true, {}, Width::Wide, 2,
                 "~Could not update Skelmar Console: "},
-        RunCase{"nothing_published_unattended", Outcome::NothingPublished, true, {}, Width::Narrow, 1,
+        RunCase{"nothing_published_unattended", Outcome::NothingPublished, true, {}, Width::Wide, 1,
                 "~Could not update Skelmar Builder: read-only"},
         RunCase{"failure", Outcome::Failure, false, {{MessageKind::Error, "~ProviderName"}}, Width::Wide, 0,
                 "~ProviderName"},
@@ -220,12 +220,14 @@ TEST_F(ModelTest, TheRunLocksTheControlsStepByStep) {
 }
 
 // A source file without its end line may have been cut short in the download: the window asks
-// whether to update from it all the same, and only Yes goes on.
+// whether to update from it all the same, and only Yes goes on. No ends the run as the headless
+// tool's refusal does, in the list and the status bar, without a second box.
 struct CutShortCase {
     const char* name;
     bool answer_yes;
-    MessageKind box;
-    std::string box_text; // a part of it after '~'
+    std::vector<ExpectedMessage> messages;
+    std::vector<std::string> list_ends; // each a part of its line after '~'
+    std::string status;                 // "" the usual notice
 };
 
 void PrintTo(const CutShortCase& c, std::ostream* out) { *out << c.name; }
@@ -248,19 +250,80 @@ TEST_P(CutShortQuestion, NamesTheFileAndGoesOnOnlyWhenAnsweredYes) {
     ASSERT_EQ(view_.questions.size(), 1u);
     EXPECT_NE(view_.questions[0].text.find(fixes), std::string::npos) << view_.questions[0].text;
     EXPECT_FALSE(view_.questions[0].drawn.busy) << "no busy cursor over a box";
-    ASSERT_EQ(view_.messages.size(), 1u);
-    EXPECT_EQ(view_.messages[0].kind, c.box);
-    EXPECT_TRUE(matches(view_.messages[0].text, c.box_text)) << view_.messages[0].text;
+    ASSERT_EQ(view_.messages.size(), c.messages.size());
+    for (std::size_t i = 0; i < c.messages.size(); ++i) {
+        EXPECT_EQ(view_.messages[i].kind, c.messages[i].kind);
+        EXPECT_TRUE(matches(view_.messages[i].text, c.messages[i].text)) << view_.messages[i].text;
+    }
+    const std::vector<std::string>& lines = state().progress;
+    ASSERT_GE(lines.size(), c.list_ends.size());
+    for (std::size_t i = 0; i < c.list_ends.size(); ++i) {
+        const std::string& line = lines[lines.size() - c.list_ends.size() + i];
+        EXPECT_TRUE(matches(line, c.list_ends[i])) << line;
+    }
+    EXPECT_EQ(state().status,
+              c.status.empty() ? std::string(window::entry(Control::StatusBar).text) : c.status);
+    EXPECT_EQ(state().width, Width::Wide) << "the list stays in sight";
+    EXPECT_TRUE((*this)[Control::Run].enabled);
     EXPECT_EQ(read_file(product) == before, !c.answer_yes) << "only Yes updates the product";
+    EXPECT_EQ(view_.drawn, state());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, CutShortQuestion,
     testing::Values(
-        CutShortCase{"no", false, MessageKind::Error,
-                     "~earth_fix.dat does not end with its end line 99: it may have been cut short."},
-        CutShortCase{"yes", true, MessageKind::Warning, "~The update completed with warnings:"}),
+        CutShortCase{"no",
+                     false,
+                     {},
+                     {"~earth_fix.dat does not end with its end line 99: it may have been cut "
+                      "short. Download it again; to use it as it is, run the update again and "
+                      "answer Yes.",
+                      "~earth_fix.dat",
+                      "Nothing was changed."},
+                     "Nothing was changed."},
+        CutShortCase{"yes",
+                     true,
+                     {{MessageKind::Warning, "~The update completed with warnings:"}},
+                     {"The update completed with warnings:", "~earth_fix.dat"},
+                     ""}),
     [](const testing::TestParamInfo<CutShortCase>& info) { return std::string(info.param.name); });
+
+// After a run that did not go cleanly the list stays open, ending with why each product was not
+// updated and each warning, and the product's tip names its failure until a run updates it.
+TEST_F(ModelTest, AfterARunThatFailedAProductTheReasonAndTheWarningStay) {
+    const std::string product = install_product(0, true);
+    install_product(1, true);
+    mark_read_only(product);
+    const CycleFolder mixed("2606", "2606", "2601", "2606");
+    window::MainWindowModel& model = open({mixed.path()});
+    model.pressed(Control::Run);
+    mark_read_only(product, false);
+
+    ASSERT_EQ(view_.messages.size(), 1u);
+    EXPECT_EQ(state().width, Width::Wide);
+    EXPECT_TRUE(state().shows(Control::ProgressList));
+    const std::vector<std::string>& lines = state().progress;
+    const auto story =
+        std::ranges::find(lines, "1 of the 2 selected product databases could not be updated:");
+    ASSERT_NE(story, lines.end()) << "the closing box's story ends the list";
+    EXPECT_TRUE(matches(*(story + 1), "~Could not update Skelmar Builder: read-only"))
+        << *(story + 1);
+    EXPECT_TRUE(matches(lines.back(), "~the source files name different data cycles"))
+        << lines.back();
+    std::string box_lines;
+    for (auto line = story; line != lines.end(); ++line)
+        box_lines += (line == story ? "" : "\n") + *line;
+    EXPECT_EQ(box_lines, view_.messages[0].text) << "the list tells what the box told";
+    const std::string& tip = state().tip(window::target_box(0));
+    EXPECT_NE(tip.find("\nLast run: not updated: read-only"), std::string::npos) << tip;
+    EXPECT_EQ(state().tip(window::target_box(1)).find("Last run"), std::string::npos);
+
+    // A clean run, now that the product can be written, narrows the window and forgets the failure.
+    model.folder_edited(sample_cycle_folder());
+    model.pressed(Control::Run);
+    EXPECT_EQ(state().width, Width::Narrow);
+    EXPECT_EQ(state().tip(window::target_box(0)).find("Last run"), std::string::npos);
+}
 
 } // namespace
 } // namespace quill::test

@@ -116,7 +116,9 @@ TEST_F(ModelTest, TheStartTimerRunsRunOnceWhateverItsState) {
 
     EXPECT_FALSE(state().auto_start_armed);
     EXPECT_EQ(state().progress.front(), "Converting Waypoints...");
-    EXPECT_EQ(state().progress.back(), "No target database selected");
+    ASSERT_GE(state().progress.size(), 2u);
+    EXPECT_EQ(*(state().progress.end() - 2), "No target database selected");
+    EXPECT_EQ(state().progress.back(), "Nothing was changed.");
     EXPECT_EQ(model.exit_status(), 1);
     EXPECT_EQ(view_.closes, 1);
     EXPECT_TRUE(view_.messages.empty());
@@ -157,7 +159,8 @@ TEST_P(NothingToRunTest, AnUnattendedStartEndsWithStatusOneAndSaysWhy) {
     EXPECT_EQ(model.exit_status(), 1);
     EXPECT_EQ(view_.closes, 1);
     EXPECT_TRUE(view_.messages.empty());
-    EXPECT_EQ(state().progress, std::vector<std::string>{reason}) << "nothing was converted";
+    EXPECT_EQ(state().progress, (std::vector<std::string>{reason, "Nothing was changed."}))
+        << "nothing was converted";
 }
 
 INSTANTIATE_TEST_SUITE_P(

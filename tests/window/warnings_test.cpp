@@ -41,9 +41,17 @@ TEST_P(WarningTest, ReachesTheListTheBoxAndStandardErrorWhenUnattended) {
     ASSERT_GE(lines.size(), c.warnings.size());
     EXPECT_EQ(std::vector(lines.begin(), lines.begin() + std::ssize(c.warnings)), c.warnings)
         << "told before the first conversion";
-    EXPECT_EQ(lines.back(), "Loading LTPs...") << "the run went on";
+    EXPECT_NE(std::ranges::find(lines, "Loading LTPs..."), lines.end()) << "the run went on";
     std::string told;
     for (const std::string& warning : c.warnings) told += "\n" + warning;
+    // Warned of, the list stays in sight after the run, ending with every warning again.
+    EXPECT_EQ(state().width, c.warnings.empty() ? window::Width::Narrow : window::Width::Wide);
+    if (!c.warnings.empty()) {
+        std::vector<std::string> story{"The update completed with warnings:"};
+        story.insert(story.end(), c.warnings.begin(), c.warnings.end());
+        ASSERT_GE(lines.size(), story.size());
+        EXPECT_EQ(std::vector(lines.end() - std::ssize(story), lines.end()), story);
+    }
     EXPECT_EQ(err.find(told.empty() ? "Warning" : told.substr(1)) != std::string::npos,
               c.unattended && !c.warnings.empty())
         << err;
