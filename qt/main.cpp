@@ -22,5 +22,5 @@ int main(int argc, char* argv[]) {
     MainWindow window(parameters);
     window.show();
     const int status = app.exec();
-    return status != 0 ? status : window.exitStatus();
+    return status != 0 ? status : window.exit_status();
 }

@@ -80,7 +80,7 @@ std::vector<std::string> to_parameters(const QStringList& list) {
 
 MainWindow::MainWindow(QStringList parameters, QWidget* parent) : QDialog(parent) {
     use_dialog_font(this);
-    makeWidgets();
+    make_widgets();
     setWindowTitle(text_of(quill::window::kMainCaption));
     // A fixed border: the system menu, minimise and close.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -95,7 +95,7 @@ MainWindow::MainWindow(QStringList parameters, QWidget* parent) : QDialog(parent
     auto_start_timer_->setSingleShot(true);
     quill::window::WindowView& view = *this;
     model_ = std::make_unique<quill::window::MainWindowModel>(view, to_parameters(parameters));
-    connectControls();
+    connect_controls();
 }
 
 MainWindow::~MainWindow() = default;
@@ -105,7 +105,7 @@ QWidget* MainWindow::widget(Control control) const {
 }
 
 // In the table's order, which makes each group before the controls in it, then Tab's order.
-void MainWindow::makeWidgets() {
+void MainWindow::make_widgets() {
     for (const quill::window::ControlEntry& entry : quill::window::kMainControls) {
         QWidget* parent = entry.in_group() ? widget(entry.group) : this;
         widgets_[quill::window::index_of(entry.id)] = make_widget(entry, parent);
@@ -129,7 +129,7 @@ void MainWindow::forward(Event&& event) {
 
 // Keys go to the model with the control they were typed in; the model knows
 // which button Esc and Enter press.
-void MainWindow::connectControls() {
+void MainWindow::connect_controls() {
     for (const quill::window::ControlEntry& entry : quill::window::kMainControls) {
         QWidget* control = widget(entry.id);
         control->installEventFilter(this);
@@ -175,18 +175,18 @@ void MainWindow::draw(const MainWindowState& state) {
     auto* field = static_cast<QLineEdit*>(widget(Control::SourceFolder));
     if (field->text().toStdString() != state.folder_text)
         field->setText(QString::fromStdString(state.folder_text));
-    drawControls(state);
+    draw_controls(state);
     auto* status = widget(Control::StatusBar)->findChild<QLabel*>();
     if (const QString text = QString::fromStdString(state.status); status->text() != text)
         status->setText(text);
-    drawProgress(state);
-    drawTimer(state.auto_start_armed);
+    draw_progress(state);
+    draw_timer(state.auto_start_armed);
     if (const int outer_width = quill::window::outer_width(state.width);
         outer_width != outer_width_) {
         outer_width_ = outer_width;
-        fitToFrame();
+        fit_to_frame();
     }
-    drawBusy(state.busy);
+    draw_busy(state.busy);
     drawing_ = false;
     repaint();
 }
@@ -194,7 +194,7 @@ void MainWindow::draw(const MainWindowState& state) {
 // Each control's own state: Qt itself keeps a box in a disabled or hidden
 // group disabled or hidden. A tip is also the control's accessible description, which a
 // keyboard user's screen reader reads out.
-void MainWindow::drawControls(const MainWindowState& state) {
+void MainWindow::draw_controls(const MainWindowState& state) {
     for (const quill::window::ControlEntry& entry : quill::window::kMainControls) {
         QWidget* control = widget(entry.id);
         const quill::window::ControlState& own = state[entry.id];
@@ -210,7 +210,7 @@ void MainWindow::drawControls(const MainWindowState& state) {
     }
 }
 
-void MainWindow::drawProgress(const MainWindowState& state) {
+void MainWindow::draw_progress(const MainWindowState& state) {
     auto* list = static_cast<QListWidget*>(widget(Control::ProgressList));
     const quill::window::ProgressChange change = progress_shown_.update(state);
     if (change.empty_first) list->clear();
@@ -221,7 +221,7 @@ void MainWindow::drawProgress(const MainWindowState& state) {
     if (!change.added.empty()) list->scrollToBottom();
 }
 
-void MainWindow::drawBusy(bool busy) {
+void MainWindow::draw_busy(bool busy) {
     if (busy == busy_) return;
     busy_ = busy;
     if (busy) {
@@ -231,7 +231,7 @@ void MainWindow::drawBusy(bool busy) {
     }
 }
 
-void MainWindow::drawTimer(bool armed) {
+void MainWindow::draw_timer(bool armed) {
     if (armed && !auto_start_timer_->isActive())
         auto_start_timer_->start(quill::window::kStartDelay);
     if (!armed) auto_start_timer_->stop();
@@ -267,7 +267,7 @@ Point MainWindow::show_help(const std::optional<Point>& place) {
     if (place)
         help_->move(place->x, place->y);
     else
-        centreHelp();
+        centre_help();
     help_->exec();
     return {help_->x(), help_->y()};
 }
@@ -275,7 +275,7 @@ Point MainWindow::show_help(const std::optional<Point>& place) {
 // Centred on the main window, frame on frame. Qt's own centring puts a dialog's client area
 // where its frame belongs until the window manager has framed it once, so the help is placed
 // by its client area, the main window's frame standing in for its own.
-void MainWindow::centreHelp() {
+void MainWindow::centre_help() {
     const QMargins frame = frame_of(this);
     const QRect outer = geometry().marginsAdded(frame);
     const QSize help_outer = help_->size().grownBy(frame);
@@ -300,12 +300,12 @@ bool MainWindow::event(QEvent* event) {
         shown_ = true;
         model_->shown();
         const std::optional<Point> corner = model_->state().corner;
-        requestPlacement(corner ? std::optional(QPoint(corner->x, corner->y)) : std::nullopt);
+        request_placement(corner ? std::optional(QPoint(corner->x, corner->y)) : std::nullopt);
     }
     const bool handled = QDialog::event(event);
     const QEvent::Type type = event->type();
     if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate)
-        fitToFrame();
+        fit_to_frame();
     return handled;
 }
 
@@ -316,24 +316,24 @@ bool MainWindow::nativeEvent(const QByteArray& type, void* message, qintptr* res
     constexpr std::uint8_t kPropertyNotify = 28; // XCB_PROPERTY_NOTIFY
     if (type == "xcb_generic_event_t" &&
         (*static_cast<const std::uint8_t*>(message) & 0x7f) == kPropertyNotify) {
-        QMetaObject::invokeMethod(this, &MainWindow::fitToFrame, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &MainWindow::fit_to_frame, Qt::QueuedConnection);
     }
     return QDialog::nativeEvent(type, message, result);
 }
 
-void MainWindow::requestPlacement(std::optional<QPoint> corner) {
+void MainWindow::request_placement(std::optional<QPoint> corner) {
     placing_ = true;
     requested_corner_ = corner;
     placed_for_.reset();
-    fitToFrame();
+    fit_to_frame();
 }
 
-void MainWindow::fitToFrame() {
+void MainWindow::fit_to_frame() {
     const QMargins frame = frame_of(this);
     const int client_width = outer_width_ - frame.left() - frame.right();
     if (width() != client_width) {
         setFixedSize(client_width, quill::window::kClientHeight);
-        keepOnScreen(frame);
+        keep_on_screen(frame);
     }
     if (placing_ && placed_for_ != frame) {
         placed_for_ = frame;
@@ -343,7 +343,7 @@ void MainWindow::fitToFrame() {
 
 // Widened near the right edge of its screen's work area, the window moves left as far as it
 // must; narrowed, it goes back.
-void MainWindow::keepOnScreen(const QMargins& frame) {
+void MainWindow::keep_on_screen(const QMargins& frame) {
     if (!isVisible()) return;
     const QRect area = screen()->availableGeometry();
     const QRect outer = geometry().marginsAdded(frame);

@@ -31,7 +31,7 @@ public:
     ~MainWindow() override;
 
     // The status the program ends with once the window has closed (quill::ExitStatus).
-    int exitStatus() const { return model_->exit_status(); }
+    int exit_status() const { return model_->exit_status(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -52,12 +52,12 @@ private:
     void close_window() override;
 
     QWidget* widget(quill::window::Control control) const;
-    void makeWidgets();
-    void connectControls();
-    void drawControls(const quill::window::MainWindowState& state);
-    void drawProgress(const quill::window::MainWindowState& state);
-    void drawBusy(bool busy);
-    void drawTimer(bool armed);
+    void make_widgets();
+    void connect_controls();
+    void draw_controls(const quill::window::MainWindowState& state);
+    void draw_progress(const quill::window::MainWindowState& state);
+    void draw_busy(bool busy);
+    void draw_timer(bool armed);
     // Hands an event of a control to the model, unless it only echoes what
     // the model itself has just drawn.
     template <typename Event>
@@ -65,14 +65,14 @@ private:
 
     // Puts the window's outer corner there, or centres the window when no
     // corner is given, frame included.
-    void requestPlacement(std::optional<QPoint> corner);
+    void request_placement(std::optional<QPoint> corner);
     // Keeps the outer width, and a requested placement, true to the frame
     // the window manager has put around the window so far.
-    void fitToFrame();
+    void fit_to_frame();
     void place(const QMargins& frame);
     // Widened, keeps the window on its screen's work area; narrowed, puts it back.
-    void keepOnScreen(const QMargins& frame);
-    void centreHelp();
+    void keep_on_screen(const QMargins& frame);
+    void centre_help();
 
     std::array<QWidget*, quill::window::kControlCount> widgets_{};
     std::unique_ptr<quill::window::MainWindowModel> model_;

@@ -33,7 +33,7 @@ RestoreWindow::RestoreWindow(quill::window::RestoreModel& model, QWidget* parent
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(satellite_icon());
-    connectControls();
+    connect_controls();
     model_.open(*this);
 }
 
@@ -42,7 +42,7 @@ void RestoreWindow::forward(Event&& event) {
     if (!drawing_) event();
 }
 
-void RestoreWindow::connectControls() {
+void RestoreWindow::connect_controls() {
     for (const quill::window::RestoreEntry& entry : quill::window::kRestoreControls) {
         QWidget* control = widgets_[index_of(entry.id)];
         control->installEventFilter(this);

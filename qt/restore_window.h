@@ -22,7 +22,7 @@ protected:
 
 private:
     void draw(const quill::window::RestoreWindowState& state) override;
-    void connectControls();
+    void connect_controls();
     template <typename Event>
     void forward(Event&& event);
 

@@ -125,7 +125,7 @@ TEST_F(WindowRun, UnattendedStartRunsAndClosesByItself) {
     MessageBoxes boxes;
     ASSERT_TRUE(wait_until_closed());
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_EQ(window.exitStatus(), 0);
+    EXPECT_EQ(window.exit_status(), 0);
     EXPECT_EQ(progress(), sample_lines());
     EXPECT_GT(sql_count(db, "SELECT count(*) FROM Airport"), 0);
 }
