@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string_view>
 
 namespace quill::cli {
@@ -67,14 +66,6 @@ template <typename Item>
 void joined(std::optional<std::vector<Item>>& list, const std::vector<Item>& more) {
     if (!list) list.emplace();
     list->insert(list->end(), more.begin(), more.end());
-}
-
-// A downloaded zip file, not yet extracted.
-bool is_zip_file(const std::string& path) {
-    if (!file_exists(path) || path.size() < 4) return false;
-    std::string ending = path.substr(path.size() - 4);
-    for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return ending == ".zip";
 }
 
 void take_folder(const std::string& arg, Options& options, bool& have_folder) {
@@ -163,10 +154,7 @@ void require_folder(const std::string& path) {
 }
 
 void require_source_folder(const std::string& path) {
-    if (is_zip_file(path))
-        throw UsageError("'" + path +
-                         "' is a zip file: extract it first, then give the folder it makes");
-    require_folder(path);
+    if (!is_zip_source(path)) require_folder(path);
     if (holds_a_source_file(path)) return;
     std::string reason = "'" + path + "' holds none of " + source_names();
     if (const std::optional<std::string> subfolder = subfolder_with_sources(path))
@@ -232,7 +220,8 @@ std::string usage_text() {
         "       quillstrom-cli --list [--targets LIST] [--appdata DIR] [SOURCE_FOLDER]\n"
         "Updates the navigation databases of the installed products from the X-Plane 11/12\n"
         "navigation data cycle in SOURCE_FOLDER (apt.dat, earth_nav.dat, earth_fix.dat,\n"
-        "earth_awy.dat).\n\n"
+        "earth_awy.dat). SOURCE_FOLDER may be the cycle's zip file as downloaded, read as it\n"
+        "is: the files are found at its root or in one folder below it.\n\n"
         "Options:\n"
         "  --categories LIST    comma-separated: airports, navaids, waypoints, airways\n"
         "                       (default: every category whose source file exists)\n"

@@ -1,7 +1,7 @@
 // How only the tail of a source file is read to find its end line.
 #include "convert/end_line.h"
 
-#include "app/platform.h"
+#include "text/source_bytes.h"
 
 #include <string_view>
 
@@ -17,10 +17,9 @@ constexpr std::string_view kBlanks = " \t\r\n";
 } // namespace
 
 bool ends_with_end_line(const std::string& path) {
-    SystemFile file = SystemFile::open_to_read(path);
+    SourceBytes file(path);
     file.skip_to_last(kTailBytes);
-    const std::string tail = read_up_to(file, kTailBytes);
-    file.close();
+    const std::string tail = file.read_up_to(kTailBytes);
     std::string_view text(tail);
     text = text.substr(0, text.find_last_not_of(kBlanks) + 1);
     text = text.substr(text.find_last_of("\r\n") + 1);

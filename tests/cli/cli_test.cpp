@@ -11,6 +11,7 @@
 #include "support/sql_rows.h"
 #include "support/temp_dir.h"
 #include "support/unshared_hold.h"
+#include "support/zip_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -270,7 +271,7 @@ TEST_P(CliUsage, IsRefusedBeforeAnythingIsConverted) {
     test::write_file(only_fixes / "earth_fix.dat", "I\n1101 Version\n47.5 -122.25 ABCDE\n99\n");
     const test::TempDir empty;
     test::TempDir downloads;
-    test::write_file(downloads / "navdata.zip", "PK\x03\x04");
+    test::write_file(downloads / "navdata.zip", test::zip_bytes({{"readme.txt", "the cycle\n"}}));
     test::make_folders(downloads / "navdata-2606");
     test::write_file(downloads / "navdata-2606/earth_fix.dat", "I\n1101 Version\n47.5 -122.25 ABCDE\n99\n");
     const std::map<std::string, std::string> folders{
@@ -296,11 +297,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliUsage, testing::Values(
     UsageCase{{"/nonexistent/folder"}, "'/nonexistent/folder' does not exist"},
     UsageCase{{"FILE"}, "is not a folder"},
     UsageCase{{"EMPTY"}, "' holds none of apt.dat, earth_nav.dat, earth_fix.dat, earth_awy.dat"},
-    UsageCase{{"ZIP"}, "navdata.zip' is a zip file: extract it first, then give the folder it makes"},
+    UsageCase{{"ZIP"}, "navdata.zip' holds none of apt.dat, earth_nav.dat, earth_fix.dat, earth_awy.dat"},
     UsageCase{{"DOWNLOADS"}, "navdata-2606' does: give that folder"},
     UsageCase{{"--list", "/nonexistent/list"}, "'/nonexistent/list' does not exist"},
     UsageCase{{"--list", "EMPTY"}, "' holds none of apt.dat, earth_nav.dat"},
-    UsageCase{{"--list", "ZIP"}, "is a zip file: extract it first"},
+    UsageCase{{"--list", "ZIP"}, "navdata.zip' holds none of apt.dat"},
     UsageCase{{"--list", "DOWNLOADS"}, "its subfolder '"},
     UsageCase{{"--appdata", "/nonexistent/appdata", "SAMPLE"}, "'/nonexistent/appdata' does not exist"},
     UsageCase{{"--list", "--appdata", "FILE"}, "earth_fix.dat' is not a folder"},
