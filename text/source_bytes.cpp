@@ -3,6 +3,8 @@
 
 #include "app/error.h"
 #include "app/file_system.h"
+#include "text/zip_directory.h"
+#include "text/zip_entry_reader.h"
 
 #include <algorithm>
 #include <string_view>
@@ -49,6 +51,10 @@ SourceBytes::SourceBytes(const std::string& path) {
         }
     file_.emplace(SystemFile::open_to_read(path));
 }
+
+SourceBytes::SourceBytes(SourceBytes&&) noexcept = default;
+SourceBytes& SourceBytes::operator=(SourceBytes&&) noexcept = default;
+SourceBytes::~SourceBytes() = default;
 
 std::size_t SourceBytes::read(char* buffer, std::size_t size) {
     return entry_ ? entry_->read(buffer, size) : file_->read(buffer, size);

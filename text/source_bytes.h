@@ -2,13 +2,14 @@
 #pragma once
 
 #include "app/platform.h"
-#include "text/zip_entry_reader.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace quill {
+
+class ZipEntryReader;
 
 // How messages and readers name an entry of a zip: "<zip path>: <entry name>",
 // so that a line in it reads "navdata.zip: NavData/earth_nav.dat, line 32".
@@ -20,6 +21,9 @@ std::string zip_entry_place(const std::string& zip_path, const std::string& entr
 class SourceBytes {
 public:
     explicit SourceBytes(const std::string& path);
+    SourceBytes(SourceBytes&&) noexcept;
+    SourceBytes& operator=(SourceBytes&&) noexcept;
+    ~SourceBytes();
 
     // Reads up to `size` bytes; 0 at the end.
     std::size_t read(char* buffer, std::size_t size);

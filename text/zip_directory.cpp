@@ -14,6 +14,7 @@ namespace {
 constexpr std::uint32_t kEndSignature = 0x06054b50;
 constexpr std::uint32_t kEntrySignature = 0x02014b50;
 constexpr std::string_view kLocalSignature = "PK\x03\x04";
+constexpr std::size_t kLocalHeaderSize = 30;
 constexpr std::size_t kEndSize = 22;
 constexpr std::size_t kEntrySize = 46;
 // The end record is followed by at most a comment of 65535 bytes.
@@ -28,6 +29,16 @@ std::uint16_t u16(std::string_view bytes, std::size_t at) {
 
 std::uint32_t u32(std::string_view bytes, std::size_t at) {
     return u16(bytes, at) | static_cast<std::uint32_t>(u16(bytes, at + 2)) << 16;
+}
+
+[[noreturn]] void in_parts(const std::string& zip) {
+    throw zip_fault("This zip is one part of a zip split into several, which Quillstrom cannot "
+                    "read. Download the cycle as one zip file.", zip);
+}
+
+[[noreturn]] void needs_zip64(const std::string& zip) {
+    throw zip_fault("This zip needs the zip format's 64-bit extension, which Quillstrom cannot "
+                    "read. Extract it and give the folder it makes.", zip);
 }
 
 // The directory's place in the file, as its end record tells it.
@@ -45,13 +56,11 @@ std::optional<EndRecord> find_end_record(std::string_view tail, const std::strin
         if (u32(tail, at) != kEndSignature) continue;
         if (at + kEndSize + u16(tail, at + 20) != tail.size()) continue;
         if (u16(tail, at + 4) != 0 || u16(tail, at + 6) != 0 || u16(tail, at + 8) != u16(tail, at + 10))
-            throw zip_fault("This zip is one part of a zip split into several, which Quillstrom "
-                            "cannot read. Download the cycle as one zip file.", zip);
+            in_parts(zip);
         EndRecord end{u16(tail, at + 10), u32(tail, at + 12), u32(tail, at + 16), at};
         if (end.entries == kTooMany16 || end.directory_size == kTooLarge32 ||
             end.directory_offset == kTooLarge32)
-            throw zip_fault("This zip needs the zip format's 64-bit extension, which Quillstrom "
-                            "cannot read. Extract it and give the folder it makes.", zip);
+            needs_zip64(zip);
         return end;
     }
     return std::nullopt;
@@ -87,17 +96,22 @@ ZipEntry read_entry(std::string_view directory, std::size_t& at, const std::stri
     entry.header_offset = u32(directory, at + 42);
     entry.name = std::string(directory.substr(at + kEntrySize, name_size));
     if (u16(directory, at + 34) != 0)
-        throw zip_fault("This zip is one part of a zip split into several, which Quillstrom "
-                        "cannot read. Download the cycle as one zip file.", zip);
+        in_parts(zip);
     if (entry.compressed_size == kTooLarge32 || entry.size == kTooLarge32 ||
         entry.header_offset == kTooLarge32)
-        throw zip_fault("This zip needs the zip format's 64-bit extension, which Quillstrom "
-                        "cannot read. Extract it and give the folder it makes.", zip);
+        needs_zip64(zip);
     at = next;
     return entry;
 }
 
 } // namespace
+
+std::optional<std::uint64_t> data_offset(SystemFile& zip, const ZipEntry& entry) {
+    zip.seek(entry.header_offset);
+    const std::string header = read_up_to(zip, kLocalHeaderSize);
+    if (header.size() < kLocalHeaderSize || !header.starts_with(kLocalSignature)) return std::nullopt;
+    return entry.header_offset + kLocalHeaderSize + u16(header, 26) + u16(header, 28);
+}
 
 Error zip_fault(const std::string& what, const std::string& place) {
     Error fault(what);

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "app/error.h"
+#include "app/platform.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,11 @@ inline constexpr std::uint16_t kEncryptedFlag = 1;
 // zip in several parts, or one that needs the format's 64-bit extension is
 // refused with an Error that says so and what to do, located at the zip.
 std::vector<ZipEntry> read_zip_directory(const std::string& zip_path);
+
+// Where the entry's data begins in the zip: after its local header, whose name
+// and extra field may differ from the directory's. Nothing when no local
+// header is at the place the directory gives.
+std::optional<std::uint64_t> data_offset(SystemFile& zip, const ZipEntry& entry);
 
 // The Error of a zip that cannot be read as it is: `what` says what is wrong
 // and what to do; located at the zip, or at the entry (zip_entry_place).

@@ -5,7 +5,7 @@
 #include "text/inflate_stream.h"
 
 #include <algorithm>
-#include <string_view>
+#include <optional>
 #include <vector>
 
 #include <zlib.h>
@@ -14,14 +14,7 @@ namespace quill {
 
 namespace {
 
-constexpr std::size_t kLocalHeaderSize = 30;
-constexpr std::string_view kLocalSignature = "PK\x03\x04";
 constexpr std::size_t kInputSize = 1 << 16;
-
-std::uint16_t u16(std::string_view bytes, std::size_t at) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
-                                      static_cast<unsigned char>(bytes[at + 1]) << 8);
-}
 
 std::string entry_name(const ZipEntry& entry) {
     const std::size_t slash = entry.name.rfind('/');
@@ -34,6 +27,22 @@ ZipEntryReader::ZipEntryReader(const std::string& zip_path, const ZipEntry& entr
     : entry_(entry), place_(std::move(place)),
       file_(located(zip_path, 0, [&] { return SystemFile::open_to_read(zip_path); })),
       compressed_left_(entry.compressed_size), left_(entry.size) {
+    refuse_unread_kinds();
+    located(place_, 0, [&] {
+        const std::optional<std::uint64_t> data = data_offset(file_, entry_);
+        if (!data) damaged("its header is missing");
+        if (*data + entry_.compressed_size > file_.size()) damaged("the zip ends inside it");
+        file_.seek(*data);
+    });
+    if (entry_.method == kDeflated) {
+        inflate_ = std::make_unique<InflateStream>();
+        input_ = std::make_unique<unsigned char[]>(kInputSize);
+    }
+}
+
+ZipEntryReader::~ZipEntryReader() = default;
+
+void ZipEntryReader::refuse_unread_kinds() const {
     const std::string name = entry_name(entry_);
     if (entry_.flags & kEncryptedFlag)
         throw zip_fault(name + " is encrypted in the zip, which Quillstrom cannot read. Extract "
@@ -44,23 +53,7 @@ ZipEntryReader::ZipEntryReader(const std::string& zip_path, const ZipEntry& entr
                         "Extract the zip and give the folder it makes.", place_);
     if (entry_.method == kStored && entry_.compressed_size != entry_.size)
         damaged("its stored size differs from its declared size");
-    located(place_, 0, [&] {
-        file_.seek(entry_.header_offset);
-        const std::string header = read_up_to(file_, kLocalHeaderSize);
-        if (header.size() < kLocalHeaderSize || !header.starts_with(kLocalSignature))
-            damaged("its header is missing");
-        const std::uint64_t data = entry_.header_offset + kLocalHeaderSize + u16(header, 26) +
-                                   u16(header, 28);
-        if (data + entry_.compressed_size > file_.size()) damaged("the zip ends inside it");
-        file_.seek(data);
-    });
-    if (entry_.method == kDeflated) {
-        inflate_ = std::make_unique<InflateStream>();
-        input_ = std::make_unique<unsigned char[]>(kInputSize);
-    }
 }
-
-ZipEntryReader::~ZipEntryReader() = default;
 
 void ZipEntryReader::damaged(const std::string& why) const {
     throw zip_fault(entry_name(entry_) + " is damaged in the zip: " + why +

@@ -30,6 +30,7 @@ public:
     void skip_to_last(std::size_t bytes);
 
 private:
+    void refuse_unread_kinds() const;
     std::size_t read_stored(char* buffer, std::size_t size);
     std::size_t read_deflated(char* buffer, std::size_t size);
     void feed();
