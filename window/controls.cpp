@@ -130,23 +130,23 @@ const std::array<HelpEntry, kHelpControlCount> kHelpControls{{
     {{"step6",
       K::Label,
       {16, 276, 553, 37},
-      "6. Use Windows Explorer to locate the Download folder and right click on the downloaded "
-      "file (zip)",
+      "6. The downloaded zip file can be used as it is: choose it as the NAV Files Update "
+      "Folder, or drop it onto this program's window.",
       false,
       true},
      H::Step6},
     {{"step7",
       K::Label,
       {16, 319, 537, 26},
-      "7. Select Extract All... and choose a destination folder and click on Extract.",
+      "7. Or extract it: right click on it in Windows Explorer and select Extract All...",
       false,
       true},
      H::Step7},
     {{"step8",
       K::Label,
       {16, 351, 537, 42},
-      "8. Now you can use this program to update your GPS database files. Choose the folder you "
-      "extracted the files into as the NAV Files Update Folder.",
+      "8. Now you can use this program to update your GPS database files. Choose the zip file, "
+      "or the folder you extracted the files into, as the NAV Files Update Folder.",
       false,
       true},
      H::Step8},

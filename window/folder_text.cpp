@@ -1,9 +1,10 @@
-// How a folder text is read as a folder, and how a folder without source files is told.
+// How a folder text is read as a folder or a zip file, and how one without source files is told.
 #include "window/folder_text.h"
 
 #include <algorithm>
 
 #include "app/categories.h"
+#include "app/error.h"
 #include "app/file_system.h"
 #include "convert/source_files.h"
 
@@ -16,11 +17,27 @@ std::string folder_named(const std::string& text) {
     return first < last ? std::string(first, last) : std::string();
 }
 
+bool names_a_source(const std::string& path) {
+    return folder_exists(path) || is_zip_source(path);
+}
+
+bool offers_source_file(const std::string& folder, Category category) {
+    try {
+        return !folder.empty() && source_exists(folder, source_name(category));
+    } catch (const Error&) {
+        return false; // a zip that cannot be read, which the status line tells
+    }
+}
+
 std::optional<std::string> nothing_to_run(const std::string& folder) {
     const std::string named = "'" + folder + "'";
-    if (!folder_exists(folder))
+    if (!names_a_source(folder))
         return named + (anything_exists(folder) ? " is not a folder" : " does not exist");
-    if (holds_a_source_file(folder)) return std::nullopt;
+    try {
+        if (holds_a_source_file(folder)) return std::nullopt;
+    } catch (const Error& error) {
+        return named + ": " + error.message();
+    }
     std::string reason = named + " holds none of " + source_names();
     if (const std::optional<std::string> subfolder = subfolder_with_sources(folder))
         reason += "; choose its subfolder '" + *subfolder + "'";
