@@ -1,6 +1,7 @@
 // Folders and zip files dropped from Explorer onto the Win32 window: taken as if typed.
 #include <gtest/gtest.h>
 
+#include <windows.h>
 #include <shellapi.h>
 
 #include <cstring>
