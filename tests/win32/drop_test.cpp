@@ -3,6 +3,7 @@
 
 #include <windows.h>
 #include <shellapi.h>
+#include <shlobj.h> // DROPFILES
 
 #include <cstring>
 #include <string>
