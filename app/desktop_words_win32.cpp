@@ -1,11 +1,9 @@
-// The help window's steps for Windows Explorer.
+// The help window's step for Windows Explorer.
 #include "app/desktop_words.h"
 
 namespace quill {
 
-constinit const ExtractSteps kExtractSteps{
-    "6. Use Windows Explorer to locate the Downloads folder and right click on the downloaded "
-    "file (zip)",
-    "7. Select Extract All... and choose a destination folder and click on Extract."};
+constinit const std::string_view kExtractStep =
+    "7. Or extract it: right click on it in Windows Explorer and select Extract All...";
 
 } // namespace quill

@@ -90,6 +90,10 @@ public:
     // Moves the reading position to the last `bytes` bytes of the file (to its
     // start when it is shorter), so that only its end is read.
     void skip_to_last(std::size_t bytes);
+    // The file's size in bytes, and a move of the reading position to `offset`
+    // from its start: a zip is read at the places its directory names.
+    std::uint64_t size();
+    void seek(std::uint64_t offset);
     // Writes all the bytes.
     void write(const char* data, std::size_t size);
     // Writes the file's data through the system's caches to the disk.

@@ -137,6 +137,16 @@ void SystemFile::skip_to_last(std::size_t bytes) {
     if (::lseek(descriptor(handle_), from, SEEK_SET) < 0) fail();
 }
 
+std::uint64_t SystemFile::size() {
+    struct stat status {};
+    if (::fstat(descriptor(handle_), &status) != 0) fail();
+    return static_cast<std::uint64_t>(status.st_size);
+}
+
+void SystemFile::seek(std::uint64_t offset) {
+    if (::lseek(descriptor(handle_), static_cast<off_t>(offset), SEEK_SET) < 0) fail();
+}
+
 void SystemFile::write(const char* data, std::size_t size) {
     while (size > 0) {
         const ssize_t written = ::write(descriptor(handle_), data, size);

@@ -218,6 +218,18 @@ void SystemFile::skip_to_last(std::size_t bytes) {
     if (!::SetFilePointerEx(handle_of(handle_), from, nullptr, FILE_BEGIN)) fail();
 }
 
+std::uint64_t SystemFile::size() {
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(handle_of(handle_), &size)) fail();
+    return static_cast<std::uint64_t>(size.QuadPart);
+}
+
+void SystemFile::seek(std::uint64_t offset) {
+    LARGE_INTEGER to{};
+    to.QuadPart = static_cast<LONGLONG>(offset);
+    if (!::SetFilePointerEx(handle_of(handle_), to, nullptr, FILE_BEGIN)) fail();
+}
+
 void SystemFile::write(const char* data, std::size_t size) {
     while (size > 0) {
         DWORD written = 0;

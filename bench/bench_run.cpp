@@ -3,16 +3,19 @@
 // run: reading the four source files and finding their line ends, inserting
 // the rows the run loaded with one prepared statement per table in one
 // transaction, and two plain copies of the resulting database. The run may
-// use every core; the floor uses one.
+// use every core; the floor uses one. With --zip, each run from the folder is
+// followed by the same run from the cycle zipped with deflate, compared with it.
 #include "app/categories.h"
 #include "app/target_table.h"
 #include "app/work_folder.h"
 #include "convert/source_files.h"
+#include "publish/previous_database.h"
 #include "support/arguments.h"
 #include "support/block_floor.h"
 #include "support/insert_floor.h"
 #include "support/product_database.h"
 #include "support/stopwatch.h"
+#include "support/zip_writer.h"
 
 #include <algorithm>
 #include <array>
@@ -22,6 +25,8 @@
 #include <exception>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
@@ -29,6 +34,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -44,17 +50,23 @@ constexpr double kTarget = 1.5;
 constexpr double kWallTarget = 1.1;
 constexpr double kMemoryLimitMb = 100;
 constexpr std::array<std::string_view, 2> kTargets{"skelmar-builder", "efis-brannock3"};
+// The run from the zip against the run from the folder.
+constexpr double kZipTarget = 1.3;
+constexpr double kZipMemoryLimitMb = 30;
 
 struct Options {
     int runs = 5;
     std::string cycle_folder;
     std::string scratch;
+    bool zip = false;
 };
 
 Options parse(int argc, char** argv) {
-    const Arguments arguments =
-        read_arguments(argc, argv, 5, "bench_run [--runs N] CYCLE_FOLDER [SCRATCH_FOLDER]", "quill-bench-run");
-    return {arguments.runs, arguments.data_folder, arguments.scratch_folder};
+    bool zip = false;
+    const Arguments arguments = read_arguments(
+        argc, argv, 5, "bench_run [--runs N] [--zip] CYCLE_FOLDER [SCRATCH_FOLDER]", "quill-bench-run",
+        [&](std::string_view arg, int&, int, char**) { return arg == "--zip" && (zip = true); });
+    return {arguments.runs, arguments.data_folder, arguments.scratch_folder, zip};
 }
 
 const quill::TargetRow& target_row(std::string_view key) {
@@ -71,26 +83,29 @@ void prepare_appdata(const std::string& appdata) {
     }
 }
 
-// Wall time, CPU time (user and system) and peak resident memory of a child.
+// Wall time, CPU time (user and system), peak resident memory and blocks
+// written of a child.
 struct ChildRun {
     double wall = 0;
     double cpu = 0;
     double peak_mb = 0;
+    double written_mb = 0;
 };
 
 double seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; }
 
-ChildRun run_cli(const Options& options) {
+// Runs the tool on the source, its standard output into `output`.
+ChildRun run_cli(const std::string& source, const std::string& output = "/dev/null") {
     std::string targets;
     for (const std::string_view key : kTargets) targets += (targets.empty() ? "" : ",") + std::string(key);
-    std::vector<std::string> args{QUILL_CLI, "--targets", targets, options.cycle_folder};
+    std::vector<std::string> args{QUILL_CLI, "--targets", targets, source};
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, QUILL_CLI, &actions, nullptr, argv.data(), environ);
@@ -102,7 +117,52 @@ ChildRun run_cli(const Options& options) {
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("the update run failed");
     return {wall.count(), seconds(usage.ru_utime) + seconds(usage.ru_stime),
-            static_cast<double>(usage.ru_maxrss) / 1024.0};
+            static_cast<double>(usage.ru_maxrss) / 1024.0, static_cast<double>(usage.ru_oublock) * 512 / 1e6};
+}
+
+std::vector<std::string> source_paths(const std::string& folder) {
+    std::vector<std::string> paths;
+    for (const quill::Category c : quill::kCategories)
+        paths.push_back(quill::source_path(folder, quill::source_name(c)));
+    return paths;
+}
+
+// The zip is written by a child of its own, so that this program, whose peak
+// memory its children's count, stays small.
+std::string make_zip(const Options& options) {
+    const std::string zip = options.scratch + "cycle.zip";
+    fs::create_directories(options.scratch);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        try {
+            write_zip(zip, source_paths(options.cycle_folder));
+            std::_Exit(0);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "bench_run: %s\n", error.what());
+            std::_Exit(1);
+        }
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("cannot write the zip");
+    return zip;
+}
+
+std::string file_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// What a run leaves that the run from the zip must leave alike: its output, each product
+// database and each previous database.
+std::vector<std::string> left_by_run(const std::string& output) {
+    std::vector<std::string> left{file_text(output)};
+    const std::string work_folder = quill::make_work_folder();
+    for (const std::string_view key : kTargets) {
+        left.push_back(file_text(quill::target_path(target_row(key))));
+        left.push_back(file_text(quill::previous_database_path(work_folder, target_row(key))));
+    }
+    return left;
 }
 
 double source_megabytes(const Options& options) {
@@ -147,6 +207,33 @@ void print_result(const Samples& m, double megabytes, double peak_mb) {
                 peak_mb < kMemoryLimitMb ? "ok" : "OVER");
 }
 
+// The runs from the zip, each right after its run from the folder.
+struct ZipSamples {
+    std::vector<double> wall, ratio, cpu_ratio, folder_written, zip_written;
+    double folder_peak_mb = 0;
+    double zip_peak_mb = 0;
+    bool same = true;
+};
+
+void print_zip_result(const ZipSamples& z) {
+    std::printf("from the zip %8.1f ms, median ratio to the folder %.2f (min %.2f max %.2f)  target %.1f  %s\n",
+                median(z.wall) * 1e3, median(z.ratio), *std::ranges::min_element(z.ratio),
+                *std::ranges::max_element(z.ratio), kZipTarget, median(z.ratio) <= kZipTarget ? "ok" : "OVER");
+    std::printf("from the zip, cpu: median ratio to the folder %.2f (min %.2f max %.2f)\n", median(z.cpu_ratio),
+                *std::ranges::min_element(z.cpu_ratio), *std::ranges::max_element(z.cpu_ratio));
+    const double more = z.zip_peak_mb - z.folder_peak_mb;
+    std::printf("peak memory from the folder %.1f MB, from the zip %.1f MB (%+.1f MB)  limit +%.0f MB  %s\n",
+                z.folder_peak_mb, z.zip_peak_mb, more, kZipMemoryLimitMb, more <= kZipMemoryLimitMb ? "ok" : "OVER");
+    std::printf("written to disk per run: from the folder %.1f MB, from the zip %.1f MB\n",
+                median(z.folder_written), median(z.zip_written));
+    std::printf("products, previous databases and output the same from the zip as from the folder: %s\n",
+                z.same ? "yes" : "NO");
+}
+
+bool zip_met(const ZipSamples& z) {
+    return z.same && median(z.ratio) <= kZipTarget && z.zip_peak_mb - z.folder_peak_mb <= kZipMemoryLimitMb;
+}
+
 bool met(const Samples& m, double peak_mb) {
     return median(m.cpu_ratio) <= kTarget && median(m.wall_ratio) <= kWallTarget &&
            peak_mb < kMemoryLimitMb;
@@ -165,9 +252,16 @@ int main(int argc, char** argv) {
         // A spawned child's peak memory counts its parent's from before the
         // exec, so the first run, started while this program is still small,
         // gives the peak. It also warms the page cache and gives the floor its rows.
+        const std::string zip = options.zip ? make_zip(options) : std::string();
+        ZipSamples z;
+        if (options.zip) {
+            prepare_appdata(appdata);
+            z.zip_peak_mb = run_cli(zip).peak_mb;
+        }
         prepare_appdata(appdata);
-        const ChildRun first = run_cli(options);
+        const ChildRun first = run_cli(options.cycle_folder);
         std::printf("first run %.1f ms\n", first.wall * 1e3);
+        z.folder_peak_mb = first.peak_mb;
         const std::vector<TableRows> tables = read_rows(quill::work_database_path(quill::make_work_folder()));
         std::printf("%zu rows loaded\n", total_rows(tables));
 
@@ -177,7 +271,19 @@ int main(int argc, char** argv) {
         Samples m;
         for (int run = 0; run < options.runs; ++run) {
             prepare_appdata(appdata);
-            const ChildRun child = run_cli(options);
+            const std::string output = options.scratch + "output.txt";
+            const ChildRun child = run_cli(options.cycle_folder, output);
+            if (options.zip) {
+                const std::vector<std::string> from_folder = left_by_run(output);
+                prepare_appdata(appdata);
+                const ChildRun from_zip = run_cli(zip, output);
+                z.same = z.same && left_by_run(output) == from_folder;
+                z.wall.push_back(from_zip.wall);
+                z.ratio.push_back(from_zip.wall / child.wall);
+                z.cpu_ratio.push_back(from_zip.cpu / child.cpu);
+                z.folder_written.push_back(child.written_mb);
+                z.zip_written.push_back(from_zip.written_mb);
+            }
             const Timing floor = time_of([&] { floor_run(options, floor_folder, tables); });
             m.run_wall.push_back(child.wall);
             m.run_cpu.push_back(child.cpu);
@@ -187,8 +293,9 @@ int main(int argc, char** argv) {
             m.cpu_ratio.push_back(child.cpu / floor.cpu);
         }
         print_result(m, megabytes, first.peak_mb);
+        if (options.zip) print_zip_result(z);
         fs::remove_all(options.scratch);
-        return met(m, first.peak_mb) ? 0 : 1;
+        return met(m, first.peak_mb) && (!options.zip || zip_met(z)) ? 0 : 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_run: %s\n", error.what());
         return 2;

@@ -162,10 +162,7 @@ void require_folder(const std::string& path, std::string_view told_as) {
 }
 
 void require_source_folder(const std::string& path) {
-    if (is_zip_file(path))
-        throw UsageError("'" + path +
-                         "' is a zip file: extract it first, then give the folder it makes");
-    require_folder(path);
+    if (!is_zip_source(path)) require_folder(path);
     if (holds_a_source_file(path)) return;
     std::string reason = "'" + path + "' holds none of " + source_names();
     if (const std::optional<std::string> subfolder = subfolder_with_sources(path))
@@ -237,7 +234,8 @@ std::string usage_text() {
         "       quillstrom-cli --list [--targets LIST] [--appdata DIR] [SOURCE_FOLDER]\n"
         "Updates the navigation databases of the installed products from the X-Plane 11/12\n"
         "navigation data cycle in SOURCE_FOLDER (apt.dat, earth_nav.dat, earth_fix.dat,\n"
-        "earth_awy.dat).\n\n"
+        "earth_awy.dat). SOURCE_FOLDER may be the cycle's zip file as downloaded, read as it\n"
+        "is: the files are found at its root or in one folder below it.\n\n"
         "Options:\n"
         "  --categories LIST    comma-separated: airports, navaids, waypoints, airways\n"
         "                       (default: every category whose source file exists)\n"

@@ -46,9 +46,9 @@ Options parse_options(const std::vector<std::string>& args);
 // "is not a folder", told after `told_as` ("option '--appdata': ").
 void require_folder(const std::string& path, std::string_view told_as = {});
 
-// Throws UsageError unless the path is a folder that holds a source file,
-// saying what to do: extract a zip file first, or give the subfolder that
-// holds the files.
+// Throws UsageError unless the path is a folder, or a zip file
+// (is_zip_source), that holds a source file, saying what to do: give the
+// subfolder that holds the files. A zip that cannot be read throws its Error.
 void require_source_folder(const std::string& path);
 
 // The selection a run takes: the named categories and targets, each checked

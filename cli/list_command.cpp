@@ -43,8 +43,8 @@ void list_found(const Options& options, const std::string& work_folder, std::ost
     if (options.source_folder.empty()) return;
     out << "Source files:\n";
     for (Category c : kCategories) {
+        if (!source_exists(options.source_folder, source_name(c))) continue;
         const std::string path = source_path(options.source_folder, source_name(c));
-        if (!file_exists(path)) continue;
         const std::string cycle = data_cycle(path);
         out << "  " << path << "\tdata cycle " << (cycle.empty() ? kNoCycle : cycle) << "\n";
     }

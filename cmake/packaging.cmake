@@ -44,7 +44,8 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Quillstrom refreshes the navigation databases of Orvanel's flight-simulation
 avionics products (Skelmar Builder and Console, the Brannock 2.X and 3.X EFIS
 and MFD units) from one navigation data cycle in the X-Plane 11/12 text
-formats: apt.dat, earth_nav.dat, earth_fix.dat and earth_awy.dat.
+formats: apt.dat, earth_nav.dat, earth_fix.dat and earth_awy.dat, in a folder
+or in the cycle's zip file as downloaded.
 
 The package holds the window, quillstrom, and the command-line tool,
 quillstrom-cli, which also lists, checks and restores product databases.")

@@ -1,8 +1,8 @@
 // How only the tail of a source file is read to find its end line.
 #include "convert/end_line.h"
 
-#include "app/platform.h"
 #include "text/line_reader.h"
+#include "text/source_bytes.h"
 
 #include <string_view>
 
@@ -21,10 +21,9 @@ constexpr std::string_view kAfterEndLine = " \t\r\n\x1a";
 } // namespace
 
 bool ends_with_end_line(const std::string& path) {
-    SystemFile file = SystemFile::open_to_read(path);
+    SourceBytes file(path);
     file.skip_to_last(kTailBytes);
-    const std::string tail = read_up_to(file, kTailBytes);
-    file.close();
+    const std::string tail = file.read_up_to(kTailBytes);
     std::string_view text(tail);
     text = text.substr(0, text.find_last_not_of(kAfterEndLine) + 1);
     text = text.substr(text.find_last_of("\r\n") + 1);
@@ -34,10 +33,9 @@ bool ends_with_end_line(const std::string& path) {
 
 long line_cut_part_way(const std::string& path) {
     if (ends_with_end_line(path)) return 0;
-    SystemFile file = SystemFile::open_to_read(path);
+    SourceBytes file(path);
     file.skip_to_last(1);
-    const std::string last = read_up_to(file, 1);
-    file.close();
+    const std::string last = file.read_up_to(1);
     if (last.empty() || last == "\n" || last == "\r") return 0;
     LineReader reader(path);
     std::string_view line;

@@ -7,8 +7,10 @@ namespace quill {
 
 // Whether a source file's last line, blanks, line ends and a DOS end-of-file
 // byte (26) aside, is the end line "99" that closes every complete X-Plane
-// data file: a file without it has most likely been cut short. Only the file's end is read. Throws the
-// system's reason when the file cannot be read.
+// data file: a file without it has most likely been cut short. Only the file's
+// end is read; an entry of a zip is inflated to its end, so that a damaged
+// entry is refused here. Throws the system's reason when the file cannot be
+// read.
 bool ends_with_end_line(const std::string& path);
 
 // The number of a source file's last line when the file lacks its end line

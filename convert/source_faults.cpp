@@ -2,13 +2,13 @@
 // X-Plane file of its kind.
 #include "convert/source_faults.h"
 
-#include "app/platform.h"
 #include "convert/airport_converter.h"
 #include "convert/airway_converter.h"
 #include "convert/end_line.h"
 #include "convert/fix_converter.h"
 #include "text/intermediate_file.h"
 #include "text/intermediate_files.h"
+#include "text/source_bytes.h"
 #include "convert/navaid_converter.h"
 #include "convert/source_files.h"
 #include "text/text.h"
@@ -119,8 +119,8 @@ std::string why_not_x_plane(std::string_view head, Category category) {
 }
 
 std::string read_head(const std::string& path) {
-    SystemFile file = SystemFile::open_to_read(path);
-    return read_up_to(file, kHeadBytes);
+    SourceBytes file(path);
+    return file.read_up_to(kHeadBytes);
 }
 
 std::string_view file_name(std::string_view path) {

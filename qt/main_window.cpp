@@ -6,9 +6,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +20,7 @@
 #include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <QUrl>
 #include <QWindow>
 #include <cstdint>
 
@@ -33,6 +38,40 @@ using quill::window::MessageKind;
 using quill::window::Point;
 
 namespace {
+
+// Qt's own file dialog, offering folders and zip files: a double click opens a folder, and
+// accepting takes the folder or zip selected, or else the folder shown, as the cycle comes
+// as either.
+class SourceChooser : public QFileDialog {
+public:
+    SourceChooser(QWidget* parent, const QString& title, const QString& folder)
+        : QFileDialog(parent, title, folder, "Cycle folders and zip files (*.zip *.ZIP)") {
+        setFileMode(QFileDialog::ExistingFile);
+        setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly);
+    }
+
+    const QString& chosen() const { return chosen_; }
+
+protected:
+    void accept() override {
+        const QStringList files = selectedFiles();
+        chosen_ = files.isEmpty() ? directory().absolutePath() : files.front();
+        if (files.size() > 1 || !QFileInfo::exists(chosen_)) QFileDialog::accept(); // its own refusal
+        else QDialog::accept();
+    }
+
+private:
+    QString chosen_;
+};
+
+// The local paths of the files and folders dropped.
+std::vector<std::string> dropped_paths(const QMimeData& dropped) {
+    std::vector<std::string> paths;
+    for (const QUrl& url : dropped.urls())
+        if (url.isLocalFile())
+            paths.push_back(QDir::toNativeSeparators(url.toLocalFile()).toStdString());
+    return paths;
+}
 
 // Progress lines are packed at a fixed height whatever the font.
 class ProgressLineDelegate : public QStyledItemDelegate {
@@ -88,6 +127,10 @@ MainWindow::MainWindow(QStringList parameters, QWidget* parent) : QDialog(parent
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(quill::window::kWideWidth, quill::window::kClientHeight);
     setWindowIcon(satellite_icon());
+    // Drops anywhere on the window come here: the folder text would take a dropped folder's
+    // address as text of its own.
+    setAcceptDrops(true);
+    widget(Control::SourceFolder)->setAcceptDrops(false);
     help_ = new HelpWindow(this);
 
     auto_start_timer_ = new QTimer(this);
@@ -250,17 +293,25 @@ bool MainWindow::ask(const std::string& question) {
     return box.exec() == QMessageBox::Yes;
 }
 
-// The platform's folder tree, opened at the start folder, or else in the user's home folder
-// rather than the program's working folder, with no folder selected; read-only, so that it
-// offers no new folder where the platform's chooser allows leaving it out.
+// The chooser of folders and zip files, opened at the start folder, or else in the user's home
+// folder rather than the program's working folder, with nothing selected; read-only, so that
+// it offers no new folder.
 std::optional<std::string> MainWindow::choose_folder(const std::string& title,
                                                      const std::optional<std::string>& start) {
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, QString::fromStdString(title),
-        start ? QString::fromStdString(*start) : QDir::homePath(),
-        QFileDialog::ShowDirsOnly | QFileDialog::ReadOnly);
-    if (folder.isEmpty()) return std::nullopt;
-    return QDir::toNativeSeparators(folder).toStdString();
+    SourceChooser chooser(this, QString::fromStdString(title),
+                          start ? QString::fromStdString(*start) : QDir::homePath());
+    if (chooser.exec() != QDialog::Accepted) return std::nullopt;
+    return QDir::toNativeSeparators(chooser.chosen()).toStdString();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (model_->takes_drop() && !dropped_paths(*event->mimeData()).empty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    model_->dropped(dropped_paths(*event->mimeData()));
+    event->acceptProposedAction();
 }
 
 Point MainWindow::show_help(const std::optional<Point>& place) {

@@ -88,6 +88,8 @@ SourceFindings examine_sources(const std::string& source_folder, const CategoryS
         try {
             if (!ends_with_end_line(path)) cut_short.push_back({c, cut_short_warning(c), true});
         } catch (const Error& failure) {
+            // A damaged entry of a zip is told as it is, at its place in the zip.
+            if (failure.has_location()) throw;
             throw Error("Cannot read " + path + ": " + failure.message());
         }
     }

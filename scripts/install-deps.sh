@@ -5,13 +5,13 @@
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-          libsqlite3-dev sqlite3 libgtest-dev libgmock-dev xvfb xauth openbox libxcb1-dev time)
+          libsqlite3-dev sqlite3 zlib1g-dev libgtest-dev libgmock-dev xvfb xauth openbox libxcb1-dev time)
 case "${1:-}" in
-  --windows) packages=(cmake g++-mingw-w64-x86-64-posix wine64 fonts-wine libgtest-dev googletest xvfb xauth openbox) ;;
+  --windows) packages=(cmake g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 fonts-wine libgtest-dev googletest xvfb xauth openbox) ;;
   # The release: both builds, and what packs and checks the packages (wixl makes the Windows
   # installer, msitools reads it back, lintian judges the Debian package, Wine installs the
   # installer as a user would).
-  --release) packages=("${packages[@]}" g++-mingw-w64-x86-64-posix zip unzip dpkg-dev file
+  --release) packages=("${packages[@]}" g++-mingw-w64-x86-64-posix libz-mingw-w64-dev zip unzip dpkg-dev file
                        wixl msitools lintian wine64) ;;
 esac
 

@@ -1,7 +1,7 @@
 // Reads source and intermediate files line by line, also while a converter is still writing one.
 #pragma once
 
-#include "app/platform.h"
+#include "text/source_bytes.h"
 
 #include <functional>
 #include <memory>
@@ -16,6 +16,8 @@ namespace quill {
 // A UTF-8 byte-order mark at the very start is skipped, so the header line "I"
 // of a file saved by a Windows editor is still recognised. Only a regular
 // file (or a link to one) is read; anything else fails as access denied.
+// The path may name an entry of a zip (zip_entry_place), read as it is
+// inflated.
 //
 // A file that another thread is still writing is followed when
 // `wait_for_more` is given: at the end of what is written so far the reader
@@ -48,7 +50,7 @@ private:
     const char* next_cr();
 
     std::string path_;
-    std::optional<SystemFile> file_; // empty once closed
+    std::optional<SourceBytes> file_; // empty once closed
     std::unique_ptr<char[]> buffer_;
     std::size_t capacity_;
     std::size_t begin_ = 0;

@@ -19,7 +19,9 @@ bool ask_box(HWND owner, const std::string& question);
 
 // The platform's folder chooser, file-system folders only, opened at the start
 // folder when one is given, with nothing preselected: the chosen folder's full
-// path, or nothing when cancelled.
+// path, or nothing when cancelled. Windows shows a zip file there as the
+// compressed folder its users know, and lets it be chosen like a folder: then
+// the zip's own path is given.
 std::optional<std::string> choose_folder(HWND owner, const std::string& title,
                                          const std::optional<std::string>& start);
 

@@ -101,6 +101,8 @@ MainWindow::MainWindow(std::vector<std::string> parameters) {
                           to_wide(window::kMainCaption).c_str(), kStyle, CW_USEDEFAULT,
                           CW_USEDEFAULT, 0, 0, nullptr, nullptr, ::GetModuleHandleW(nullptr), this);
     create_controls();
+    // Drops onto the controls, which do not take them, come to the window.
+    ::DragAcceptFiles(window_, TRUE);
     lay_out(::GetDpiForWindow(window_));
     const HMENU system_menu = ::GetSystemMenu(window_, FALSE);
     ::AppendMenuW(system_menu, MF_SEPARATOR, 0, nullptr);
@@ -306,9 +308,22 @@ bool MainWindow::show_context_menu(LPARAM at) {
     return true;
 }
 
+void MainWindow::take_drop(HDROP drop) {
+    std::vector<std::string> paths;
+    const UINT count = ::DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        std::wstring path(::DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
+        path.resize(::DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size())));
+        paths.push_back(to_utf8(path));
+    }
+    ::DragFinish(drop);
+    model_->dropped(paths);
+}
+
 LRESULT MainWindow::handle_message(HWND window, UINT message, WPARAM w, LPARAM l) {
     switch (message) {
     case WM_COMMAND: handle_command(LOWORD(w), HIWORD(w)); return 0;
+    case WM_DROPFILES: take_drop(reinterpret_cast<HDROP>(w)); return 0;
     case WM_SYSCOMMAND:
         if ((w & 0xFFF0) != kRestoreCommand) break;
         model_->restore_asked();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <windows.h>
+#include <shellapi.h> // HDROP, which the lean windows.h leaves out
 
 #include <array>
 #include <memory>
@@ -76,6 +77,8 @@ private:
     // Esc and Enter go to the model with the control they were typed in.
     bool handle_key(const MSG& message);
     void handle_command(WORD id, WORD code);
+    // Files and folders dropped from Explorer onto the window or any of its controls.
+    void take_drop(HDROP drop);
     // The product group's context menu, from a right click in the group or the menu key on
     // one of its boxes; false when asked elsewhere.
     bool show_context_menu(LPARAM at);

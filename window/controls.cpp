@@ -128,14 +128,21 @@ const std::array<HelpEntry, kHelpControlCount> kHelpControls{{
       {16, 245, 537, 25},
       "5. The downloaded file will be saved to your Downloads folder."},
      H::Step5},
-    // Steps 6 and 7 name the system's own file manager.
-    {{"step6", K::Label, {16, 276, 553, 37}, kExtractSteps.locate, false, true}, H::Step6},
-    {{"step7", K::Label, {16, 319, 537, 26}, kExtractSteps.extract, false, true}, H::Step7},
+    {{"step6",
+      K::Label,
+      {16, 276, 553, 37},
+      "6. The downloaded zip file can be used as it is: choose it as the NAV Files Update "
+      "Folder, or drop it onto this program's window.",
+      false,
+      true},
+     H::Step6},
+    // Step 7 names the system's own file manager.
+    {{"step7", K::Label, {16, 319, 537, 26}, kExtractStep, false, true}, H::Step7},
     {{"step8",
       K::Label,
       {16, 351, 537, 42},
-      "8. Type or paste the folder you extracted the files into as the NAV Files Update Folder "
-      "and press Enter, or choose it with the folder button; then press RUN.",
+      "8. Type or paste the zip file, or the folder you extracted the files into, as the NAV "
+      "Files Update Folder and press Enter, or choose it with the folder button; then press RUN.",
       false,
       true},
      H::Step8},

@@ -1,8 +1,10 @@
-// The folder a folder text names, and why a folder offers nothing to run.
+// The folder (or zip file) a folder text names, and why it offers nothing to run.
 #pragma once
 
 #include <optional>
 #include <string>
+
+#include "app/categories.h"
 
 namespace quill::window {
 
@@ -10,10 +12,18 @@ namespace quill::window {
 // a careless paste leave there: they are not part of the folder.
 std::string folder_named(const std::string& text);
 
+// Whether the path names what a run takes its source files from: a folder, or a zip file
+// (is_zip_source).
+bool names_a_source(const std::string& path);
+
+// Whether the folder (or zip file) holds the category's source file; a zip that cannot be read
+// offers none.
+bool offers_source_file(const std::string& folder, Category category);
+
 // Why a run could take no category from the folder, in the command-line tool's words: "'<folder>'
 // does not exist", "… is not a folder", "… holds none of <the four names>", then, when one of
-// its subfolders holds them, "; choose its subfolder '<path>'". Nothing when the folder holds a
-// source file.
+// its subfolders holds them, "; choose its subfolder '<path>'"; for a zip that cannot be read,
+// "'<zip>': " and what is wrong with it. Nothing when the folder holds a source file.
 std::optional<std::string> nothing_to_run(const std::string& folder);
 
 // The same reason in the few words the status bar has room for: the folder text beside it

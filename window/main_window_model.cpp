@@ -4,9 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/error.h"
-#include "app/file_system.h"
 #include "app/work_folder.h"
-#include "convert/source_files.h"
 #include "window/folder_text.h"
 #include "window/holdings_tips.h"
 #include "window/texts.h"
@@ -60,7 +58,7 @@ void MainWindowModel::shown() {
     describe_holdings();
     if (auto_run_) {
         // The run reads the boxes' own states, which hiding the group keeps.
-        if (folder_exists(folder())) state_[Control::TargetGroup].visible = false;
+        if (names_a_source(folder())) state_[Control::TargetGroup].visible = false;
         state_.auto_start_armed = true;
     }
     draw();
@@ -87,6 +85,15 @@ bool MainWindowModel::read_command_line() {
 void MainWindowModel::folder_edited(const std::string& text) {
     set_folder_text(text);
     draw();
+}
+
+bool MainWindowModel::takes_drop() const {
+    return phase_ == RunPhase::Idle && state_.lets_use(Control::SourceFolder);
+}
+
+void MainWindowModel::dropped(const std::vector<std::string>& paths) {
+    if (!takes_drop() || paths.empty()) return;
+    folder_edited(paths.front());
 }
 
 void MainWindowModel::box_set(Control box, bool checked) {
@@ -152,8 +159,7 @@ void MainWindowModel::detect_target_databases() {
 void MainWindowModel::detect_source_files() {
     const std::string folder = this->folder();
     for (const Category category : kCategories) {
-        const bool found = !folder.empty() && source_exists(folder, source_name(category));
-        offer(category_box(category), found);
+        offer(category_box(category), offers_source_file(folder, category));
     }
 }
 

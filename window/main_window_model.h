@@ -50,6 +50,12 @@ public:
     // The window's events, as the view hands them in.
     void shown(); // the first showing: the command line, detection, the unattended start
     void folder_edited(const std::string& text);
+    // Whether paths dropped onto the window would be taken now: between runs, while the
+    // folder text can be used.
+    bool takes_drop() const;
+    // Folders or files dropped onto the window: the first is taken as if typed into the
+    // folder text (a folder, or the cycle's zip file).
+    void dropped(const std::vector<std::string>& paths);
     void box_set(Control box, bool checked);
     // A click or a key on a button: acts only while the button can be used.
     void pressed(Control button);

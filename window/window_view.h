@@ -29,9 +29,9 @@ public:
     // A warning box with Yes and No buttons, No the default, titled with the
     // program's name; true when the user answers Yes.
     virtual bool ask(const std::string& question) = 0;
-    // The platform's folder chooser, opened at the start folder (nothing: the
-    // platform's own choice) with no folder preselected; the chosen folder's
-    // full path, or nothing when the user cancels.
+    // The platform's chooser of the cycle's source, opened at the start folder
+    // (nothing: the platform's own choice) with nothing preselected: a folder,
+    // or a zip file; its full path, or nothing when the user cancels.
     virtual std::optional<std::string> choose_folder(const std::string& title,
                                                      const std::optional<std::string>& start) = 0;
     // The help window, shown modally at the given place (nothing: centred on

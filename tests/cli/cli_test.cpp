@@ -12,6 +12,7 @@
 #include "support/sql_rows.h"
 #include "support/temp_dir.h"
 #include "support/unshared_hold.h"
+#include "support/zip_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -271,8 +272,9 @@ TEST_P(CliUsage, IsRefusedBeforeAnythingIsConverted) {
     test::write_file(only_fixes / "earth_fix.dat", "I\n1101 Version\n47.5 -122.25 ABCDE\n99\n");
     const test::TempDir empty;
     test::TempDir downloads;
-    test::write_file(downloads / "navdata.zip", "PK\x03\x04");
-    test::write_file(downloads / "navdata-download", std::string("PK\x03\x04\x14\0\0\0", 8));
+    test::write_file(downloads / "navdata.zip", test::zip_bytes({{"readme.txt", "the cycle\n"}}));
+    // A zip saved without its ending is still taken as the zip it is.
+    test::write_file(downloads / "navdata-download", test::zip_bytes({{"readme.txt", "the cycle\n"}}));
     test::make_folders(downloads / "navdata-2606");
     test::write_file(downloads / "navdata-2606/earth_fix.dat", "I\n1101 Version\n47.5 -122.25 ABCDE\n99\n");
     const std::map<std::string, std::string> folders{
@@ -299,13 +301,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliUsage, testing::Values(
     UsageCase{{"/nonexistent/folder"}, "'/nonexistent/folder' does not exist"},
     UsageCase{{"FILE"}, "is not a folder"},
     UsageCase{{"EMPTY"}, "' holds none of apt.dat, earth_nav.dat, earth_fix.dat, earth_awy.dat"},
-    UsageCase{{"ZIP"}, "navdata.zip' is a zip file: extract it first, then give the folder it makes"},
+    UsageCase{{"ZIP"}, "navdata.zip' holds none of apt.dat, earth_nav.dat, earth_fix.dat, earth_awy.dat"},
     UsageCase{{"DOWNLOADS"}, "navdata-2606' does: give that folder"},
     UsageCase{{"--list", "/nonexistent/list"}, "'/nonexistent/list' does not exist"},
     UsageCase{{"--list", "EMPTY"}, "' holds none of apt.dat, earth_nav.dat"},
-    UsageCase{{"--list", "ZIP"}, "is a zip file: extract it first"},
+    UsageCase{{"--list", "ZIP"}, "navdata.zip' holds none of apt.dat"},
     UsageCase{{"--list", "DOWNLOADS"}, "its subfolder '"},
-    UsageCase{{"UNNAMED_ZIP"}, "navdata-download' is a zip file: extract it first"},
+    UsageCase{{"UNNAMED_ZIP"}, "navdata-download' holds none of apt.dat"},
     UsageCase{{"--appdata", "/nonexistent/appdata", "SAMPLE"},
               "option '--appdata': '/nonexistent/appdata' does not exist"},
     UsageCase{{"--appdata", "EMPTY", "--appdata=DOWNLOADS", "SAMPLE"},

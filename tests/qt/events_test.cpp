@@ -3,14 +3,20 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
+#include <QMimeData>
+#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <memory>
 #include <ostream>
 
 #include "main_window_fixture.h"
+#include "support/zip_bytes.h"
 
 namespace quill::test {
 namespace {
@@ -139,19 +145,21 @@ TEST_F(MainWindowTest, TheWindowHasAMinimiseButton) {
     EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 }
 
-TEST_F(MainWindowTest, TheFolderChooserOffersFoldersOnly) {
+TEST_F(MainWindowTest, TheFolderChooserOffersFoldersAndZipFiles) {
     open();
     QString title;
-    bool folders_only = false;
+    bool files = false;
     bool no_new_folder = false;
+    QStringList filters;
     QString starts_in;
     answer_next_modal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         if (dialog) {
             title = dialog->windowTitle();
-            folders_only = dialog->fileMode() == QFileDialog::Directory &&
-                           dialog->testOption(QFileDialog::ShowDirsOnly);
+            files = dialog->fileMode() == QFileDialog::ExistingFile &&
+                    !dialog->testOption(QFileDialog::ShowDirsOnly);
             no_new_folder = dialog->testOption(QFileDialog::ReadOnly);
+            filters = dialog->nameFilters();
             starts_in = dialog->directory().absolutePath();
         }
         modal->close();
@@ -163,8 +171,10 @@ TEST_F(MainWindowTest, TheFolderChooserOffersFoldersOnly) {
     QDir::setCurrent(working_folder);
 
     EXPECT_EQ(title, "Select Input Folder for Update Nav Files");
-    EXPECT_TRUE(folders_only);
+    EXPECT_TRUE(files);
     EXPECT_TRUE(no_new_folder);
+    ASSERT_EQ(filters.size(), 1);
+    EXPECT_TRUE(filters.front().contains("*.zip")) << filters.front().toStdString();
     EXPECT_NE(starts_in, cycle()) << "not in the program's working folder";
     EXPECT_TRUE(find<QLineEdit>(Control::SourceFolder)->text().isEmpty()) << "cancelled";
 
@@ -177,6 +187,55 @@ TEST_F(MainWindowTest, TheFolderChooserOffersFoldersOnly) {
     });
     find<QToolButton>(Control::FolderButton)->click();
     EXPECT_EQ(QDir(starts_in).canonicalPath(), QDir(cycle()).canonicalPath());
+}
+
+TEST_F(MainWindowTest, AChosenZipIsDetected) {
+    const std::string zip = cycle_ / "navdata.zip";
+    write_file(zip, zip_bytes({{"NavData/earth_fix.dat", "I\n1101 Version\n47.5 -122.25 ABCDE\n99\n"}}));
+    open();
+    answer_next_modal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(cycle());
+        dialog->selectFile(QString::fromStdString(zip));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+
+    find<QToolButton>(Control::FolderButton)->click();
+
+    EXPECT_EQ(find<QLineEdit>(Control::SourceFolder)->text().toStdString(), zip);
+    EXPECT_TRUE(find<QCheckBox>(Control::Waypoints)->isChecked());
+    EXPECT_FALSE(find<QCheckBox>(Control::Airways)->isEnabled());
+}
+
+// What a file manager drags: the dropped paths as file URLs.
+QMimeData* dragged(const QString& path) {
+    auto* data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(path)});
+    return data;
+}
+
+// A drop anywhere on the window, the folder text included, is taken as if typed.
+TEST_F(MainWindowTest, AFolderOrZipDroppedOnTheWindowIsTaken) {
+    add_all_sources();
+    const std::string zip = cycle_ / "navdata.zip";
+    write_file(zip, zip_bytes({{"earth_fix.dat", "I\n1101 Version\n47.5 -122.25 ABCDE\n99\n"}}));
+    MainWindow& window = open();
+    for (QWidget* target : {static_cast<QWidget*>(&window), static_cast<QWidget*>(find<QLineEdit>(Control::SourceFolder))}) {
+        for (const QString& path : {QString::fromStdString(zip), cycle()}) {
+            const std::unique_ptr<QMimeData> data(dragged(path));
+            const QPoint at = target->mapTo(&window, target->rect().center());
+            QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&window, &enter);
+            EXPECT_TRUE(enter.isAccepted());
+            QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&window, &drop);
+            EXPECT_EQ(find<QLineEdit>(Control::SourceFolder)->text(), QDir::toNativeSeparators(path));
+        }
+    }
+    EXPECT_TRUE(find<QCheckBox>(Control::Airports)->isChecked()) << "the folder, dropped last";
+    EXPECT_FALSE(find<QLineEdit>(Control::SourceFolder)->acceptDrops())
+        << "the folder text leaves drops to the window, which takes a path, not its address";
 }
 
 TEST_F(MainWindowTest, AChosenFolderIsDetected) {

@@ -150,7 +150,7 @@ check "the package is quillstrom $version for amd64" \
   same "$(dpkg-deb -f "$deb_file" Package Version Architecture)" \
   "$(printf 'Package: quillstrom\nVersion: %s\nArchitecture: amd64' "$version")"
 depends=$(dpkg-deb -f "$deb_file" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libsqlite3-0 libc6 libstdc++6; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libsqlite3-0 zlib1g libc6 libstdc++6; do
   check "the package depends on $needed" grep -q "\b$needed\b" <<<"$depends"
 done
 check "the package installs exactly its files" same "$(dpkg-deb -c "$deb_file" | awk '$1 !~ /^d/ {print $6}' | sort)" \
