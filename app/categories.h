@@ -27,8 +27,8 @@ inline constexpr std::size_t index_of(Category c) { return static_cast<std::size
 
 // The source file each category is converted from.
 inline constexpr std::string_view source_name(Category c) {
-    constexpr std::array<std::string_view, kCategoryCount> names{
-        kAirportSource, kNavaidSource, kFixSource, kAirwaySource};
+    constexpr std::array<std::string_view, kCategoryCount> names{kAirportSource, kNavaidSource,
+                                                                 kFixSource, kAirwaySource};
     return names[index_of(c)];
 }
 

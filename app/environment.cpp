@@ -22,7 +22,6 @@ std::string without_trailing_separators(std::string folder) {
 
 } // namespace
 
-
 std::string application_data_folder() {
     if (overriding_folder()) return overriding_folder()->path;
     const std::string folder = environment_variable("APPDATA");

@@ -2,11 +2,11 @@
 // line, APPDATA or the system.
 #pragma once
 
+#include "app/platform.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
-
-#include "app/platform.h"
 
 namespace quill {
 

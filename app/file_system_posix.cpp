@@ -1,12 +1,12 @@
 // The file system on POSIX systems, on the calls of std::filesystem that report rather than throw.
 #include "app/file_system.h"
 
+#include "app/error.h"
+#include "app/platform.h"
+
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
-
-#include "app/error.h"
-#include "app/platform.h"
 
 namespace quill {
 

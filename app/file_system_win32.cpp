@@ -2,13 +2,13 @@
 // open without sharing is still seen.
 #include "app/file_system.h"
 
-#include <windows.h>
-
-#include <optional>
-
 #include "app/error.h"
 #include "app/platform.h"
 #include "app/wide_text.h"
+
+#include <windows.h>
+
+#include <optional>
 
 namespace quill {
 

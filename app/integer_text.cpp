@@ -1,12 +1,12 @@
 // How a number given as text is checked and converted, failing with the user's own message.
 #include "app/integer_text.h"
 
+#include "app/characters.h"
+#include "app/error.h"
+
 #include <charconv>
 #include <limits>
 #include <string>
-
-#include "app/error.h"
-#include "app/characters.h"
 
 namespace quill {
 

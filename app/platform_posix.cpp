@@ -2,6 +2,8 @@
 // XDG data home.
 #include "app/platform.h"
 
+#include "app/error.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -10,8 +12,6 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include "app/error.h"
 
 namespace quill {
 
@@ -103,7 +103,8 @@ SystemFile SystemFile::create(const std::string& path) {
 }
 
 SystemFile SystemFile::create_replacement(const std::string& path, const std::string& replaced) {
-    return SystemFile(open_or_fail(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, mode_of(replaced)));
+    return SystemFile(
+        open_or_fail(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, mode_of(replaced)));
 }
 
 SystemFile::SystemFile(SystemFile&& other) noexcept : handle_(other.handle_) { other.handle_ = -1; }
@@ -195,10 +196,8 @@ std::string environment_variable(const std::string& name) {
 }
 
 void set_environment_variable(const std::string& name, const std::optional<std::string>& value) {
-    if (value)
-        ::setenv(name.c_str(), value->c_str(), 1);
-    else
-        ::unsetenv(name.c_str());
+    if (value) ::setenv(name.c_str(), value->c_str(), 1);
+    else ::unsetenv(name.c_str());
 }
 
 NamedFolder default_data_folder() {

@@ -2,15 +2,16 @@
 // roaming folder and UTF-16 console output.
 #include "app/platform.h"
 
+#include "app/error.h"
+#include "app/wide_text.h"
+#include "app/windows_command_line.h"
+
 #include <windows.h>
+
 #include <shlobj.h>
 
 #include <cwchar>
 #include <limits>
-
-#include "app/error.h"
-#include "app/wide_text.h"
-#include "app/windows_command_line.h"
 
 namespace quill {
 
@@ -214,7 +215,9 @@ void SystemFile::skip_to_last(std::size_t bytes) {
     LARGE_INTEGER size{};
     if (!::GetFileSizeEx(handle_of(handle_), &size)) fail();
     LARGE_INTEGER from{};
-    from.QuadPart = size.QuadPart > static_cast<LONGLONG>(bytes) ? size.QuadPart - static_cast<LONGLONG>(bytes) : 0;
+    from.QuadPart = size.QuadPart > static_cast<LONGLONG>(bytes)
+                        ? size.QuadPart - static_cast<LONGLONG>(bytes)
+                        : 0;
     if (!::SetFilePointerEx(handle_of(handle_), from, nullptr, FILE_BEGIN)) fail();
 }
 

@@ -2,10 +2,10 @@
 // UTF-8 text it is.
 #pragma once
 
+#include "app/platform.h"
+
 #include <streambuf>
 #include <string>
-
-#include "app/platform.h"
 
 namespace quill {
 

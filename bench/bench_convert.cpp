@@ -24,14 +24,14 @@ namespace {
 
 namespace fs = std::filesystem;
 using quill::bench::median;
-using quill::bench::Timing;
 using quill::bench::time_of;
+using quill::bench::Timing;
 
 struct Converter {
     std::string_view name;
     std::string_view source;
     double target;
-    std::string_view pair;  // the two converters that share a target, measured together too
+    std::string_view pair; // the two converters that share a target, measured together too
     std::function<void(const std::string& source_folder, const std::string& work_folder)> run;
 };
 
@@ -41,7 +41,8 @@ const std::vector<Converter>& converters() {
     static const std::vector<Converter> all{
         {"airports", "apt.dat", 1.2, "airports+navaids",
          [](const std::string& source, const std::string& work) {
-             quill::convert_airports(source, work, [](const std::string&) { ++airport_line_errors; });
+             quill::convert_airports(source, work,
+                                     [](const std::string&) { ++airport_line_errors; });
          }},
         {"navaids", "earth_nav.dat", 1.2, "airports+navaids", quill::convert_navaids},
         {"fixes", "earth_fix.dat", 1.5, "fixes+airways", quill::convert_fixes},
@@ -61,7 +62,8 @@ Options parse(int argc, char** argv) {
     Options options;
     const quill::bench::Arguments arguments = quill::bench::read_arguments(
         argc, argv, 7,
-        "bench_convert [--runs N] [--only airports|navaids|fixes|airways]... SOURCE_FOLDER [WORK_FOLDER]",
+        "bench_convert [--runs N] [--only airports|navaids|fixes|airways]... SOURCE_FOLDER "
+        "[WORK_FOLDER]",
         "quill-bench-work", [&](std::string_view arg, int& next, int count, char** values) {
             if (arg != "--only" || next + 1 >= count) return false;
             options.only.emplace_back(values[++next]);
@@ -124,12 +126,14 @@ Result measure(const Converter& converter, const Options& options) {
     }
     const double ratio = median(series.cpu_ratios);
     const bool ok = ratio <= converter.target;
-    const auto [low, high] = std::minmax_element(series.cpu_ratios.begin(), series.cpu_ratios.end());
-    std::printf("%-8s %6.1f MB in %5.1f MB out | floor %6.1f ms | convert %6.1f ms | ratio %5.2f (%.2f-%.2f)"
+    const auto [low, high] =
+        std::minmax_element(series.cpu_ratios.begin(), series.cpu_ratios.end());
+    std::printf("%-8s %6.1f MB in %5.1f MB out | floor %6.1f ms | convert %6.1f ms | ratio %5.2f "
+                "(%.2f-%.2f)"
                 " | wall ratio %5.2f | target %.1f %s\n",
                 std::string(converter.name).c_str(), input_mb, output_mb,
-                median(series.floor_cpu) * 1e3, median(series.convert_cpu) * 1e3, ratio, *low, *high,
-                median(series.wall_ratios), converter.target, ok ? "ok" : "OVER");
+                median(series.floor_cpu) * 1e3, median(series.convert_cpu) * 1e3, ratio, *low,
+                *high, median(series.wall_ratios), converter.target, ok ? "ok" : "OVER");
     return {median(series.floor_cpu), median(series.convert_cpu), ok};
 }
 
@@ -147,8 +151,8 @@ bool report_pair(std::string_view name, const PairTotal& total) {
     const double ratio = total.sum.convert / total.sum.floor;
     const bool ok = ratio <= total.target;
     std::printf("%-16s floor %6.1f ms | convert %6.1f ms | ratio %5.2f | target %.1f %s\n",
-                std::string(name).c_str(), total.sum.floor * 1e3, total.sum.convert * 1e3, ratio, total.target,
-                ok ? "ok" : "OVER");
+                std::string(name).c_str(), total.sum.floor * 1e3, total.sum.convert * 1e3, ratio,
+                total.target, ok ? "ok" : "OVER");
     return ok;
 }
 
@@ -158,8 +162,8 @@ int main(int argc, char** argv) {
     try {
         const Options options = parse(argc, argv);
         fs::create_directories(options.work_folder);
-        std::printf("build %s, %d runs each; CPU time medians, ratio = convert / floor\n", QUILL_BUILD_TYPE,
-                    options.runs);
+        std::printf("build %s, %d runs each; CPU time medians, ratio = convert / floor\n",
+                    QUILL_BUILD_TYPE, options.runs);
         std::map<std::string_view, PairTotal> pairs;
         for (const Converter& converter : converters()) {
             if (!wanted(options, converter.name)) continue;
@@ -173,7 +177,8 @@ int main(int argc, char** argv) {
         }
         bool all_ok = true;
         for (const auto& [name, total] : pairs) all_ok &= report_pair(name, total);
-        if (airport_line_errors > 0) std::printf("apt.dat lines reported as errors: %lld\n", airport_line_errors);
+        if (airport_line_errors > 0)
+            std::printf("apt.dat lines reported as errors: %lld\n", airport_line_errors);
         std::printf("peak resident memory %.1f MB\n", quill::bench::peak_memory_mb());
         return all_ok ? 0 : 1;
     } catch (const std::exception& error) {

@@ -2,9 +2,9 @@
 // the product database and prints the time as a ratio of the floor measured in
 // the same run: the same rows, already in memory, inserted with one prepared
 // statement per table in one transaction.
-#include "run/update_run.h"
 #include "app/work_folder.h"
 #include "load/load_steps.h"
+#include "run/update_run.h"
 #include "support/arguments.h"
 #include "support/insert_floor.h"
 #include "support/product_database.h"
@@ -44,8 +44,8 @@ struct Options {
 Options parse(int argc, char** argv) {
     Options options;
     const quill::bench::Arguments arguments = quill::bench::read_arguments(
-        argc, argv, 5, "bench_load [--runs N] [--load-only] SOURCE_FOLDER [WORK_FOLDER]", "quill-bench-load",
-        [&](std::string_view arg, int&, int, char**) {
+        argc, argv, 5, "bench_load [--runs N] [--load-only] SOURCE_FOLDER [WORK_FOLDER]",
+        "quill-bench-load", [&](std::string_view arg, int&, int, char**) {
             if (arg != "--load-only") return false;
             options.load_only = true;
             return true;
@@ -58,7 +58,8 @@ Options parse(int argc, char** argv) {
 
 void convert_cycle(const Options& options) {
     for (const quill::Category category : quill::kCategories)
-        quill::convert_category(category, options.source_folder, options.work_folder, [](const std::string&) {});
+        quill::convert_category(category, options.source_folder, options.work_folder,
+                                [](const std::string&) {});
 }
 
 void load(const Options& options, const std::string& product) {
@@ -71,7 +72,8 @@ void load(const Options& options, const std::string& product) {
 void measure(const Options& options, const std::string& product) {
     const std::vector<TableRows> tables = read_rows(quill::work_database_path(options.work_folder));
     const std::size_t rows = total_rows(tables);
-    for (const TableRows& table : tables) std::printf("  %-16s %9zu rows\n", table_name(table).c_str(), table.rows);
+    for (const TableRows& table : tables)
+        std::printf("  %-16s %9zu rows\n", table_name(table).c_str(), table.rows);
 
     const std::string floor_database = options.work_folder + "floor.db";
     std::vector<double> floor_wall, load_wall, wall_ratios, cpu_ratios;
@@ -87,12 +89,14 @@ void measure(const Options& options, const std::string& product) {
         cpu_ratios.push_back(loaded.cpu / floor.cpu);
     }
     const double ratio = median(wall_ratios);
-    std::printf("%zu rows  floor %7.1f ms  load %7.1f ms  ratio %5.2f (min %5.2f max %5.2f, cpu %5.2f)  "
-                "target %.1f  %s\n",
-                rows, median(floor_wall) * 1e3, median(load_wall) * 1e3, ratio,
-                *std::ranges::min_element(wall_ratios), *std::ranges::max_element(wall_ratios),
-                median(cpu_ratios), kTarget, ratio <= kTarget ? "ok" : "OVER");
-    std::printf("load %.0f rows/s, floor %.0f rows/s\n", rows / median(load_wall), rows / median(floor_wall));
+    std::printf(
+        "%zu rows  floor %7.1f ms  load %7.1f ms  ratio %5.2f (min %5.2f max %5.2f, cpu %5.2f)  "
+        "target %.1f  %s\n",
+        rows, median(floor_wall) * 1e3, median(load_wall) * 1e3, ratio,
+        *std::ranges::min_element(wall_ratios), *std::ranges::max_element(wall_ratios),
+        median(cpu_ratios), kTarget, ratio <= kTarget ? "ok" : "OVER");
+    std::printf("load %.0f rows/s, floor %.0f rows/s\n", rows / median(load_wall),
+                rows / median(floor_wall));
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 #include "app/target_table.h"
 #include "app/work_folder.h"
 #include "database/backup.h"
-#include "database/connection.h"
 #include "database/command.h"
+#include "database/connection.h"
 #include "publish/file_replace.h"
 #include "publish/target_databases.h"
 #include "support/arguments.h"
@@ -74,8 +74,9 @@ void seed_by_vacuum_into(const Scene& scene) {
 
 int main(int argc, char** argv) {
     try {
-        const Arguments args = read_arguments(argc, argv, 7, "bench_publish [--runs N] WORK_DATABASE [SCRATCH_FOLDER]",
-                                              "quill-bench-publish");
+        const Arguments args =
+            read_arguments(argc, argv, 7, "bench_publish [--runs N] WORK_DATABASE [SCRATCH_FOLDER]",
+                           "quill-bench-publish");
         const std::string appdata = args.scratch_folder + "appdata";
         fs::create_directories(appdata);
         setenv("APPDATA", appdata.c_str(), 1);
@@ -88,8 +89,8 @@ int main(int argc, char** argv) {
         scene.target = target_path(TargetTable[0]);
         fs::create_directories(target_folder(TargetTable[0]));
         const double megabytes = static_cast<double>(fs::file_size(scene.work_database)) / 1e6;
-        std::printf("build %s, %d runs, wall-clock medians; a %.1f MB database\n", QUILL_BUILD_TYPE, args.runs,
-                    megabytes);
+        std::printf("build %s, %d runs, wall-clock medians; a %.1f MB database\n", QUILL_BUILD_TYPE,
+                    args.runs, megabytes);
 
         const std::vector<std::pair<const char*, void (*)(const Scene&)>> ways{
             {"copy, fsync, rename (floor)", plain_copy},
@@ -111,7 +112,8 @@ int main(int argc, char** argv) {
             std::printf("%-30s %8.1f ms  %5.2f x floor\n", name, ms, ms / (floor * 1e3));
         }
         const double ratio = median(samples["publish: held clean, renamed"]) / floor;
-        std::printf("publishing %.2f x floor  target %.1f  %s\n", ratio, kTarget, ratio <= kTarget ? "ok" : "OVER");
+        std::printf("publishing %.2f x floor  target %.1f  %s\n", ratio, kTarget,
+                    ratio <= kTarget ? "ok" : "OVER");
         fs::remove_all(args.scratch_folder);
         return ratio <= kTarget ? 0 : 1;
     } catch (const std::exception& error) {

@@ -63,9 +63,11 @@ struct Options {
 
 Options parse(int argc, char** argv) {
     bool zip = false;
-    const Arguments arguments = read_arguments(
-        argc, argv, 5, "bench_run [--runs N] [--zip] CYCLE_FOLDER [SCRATCH_FOLDER]", "quill-bench-run",
-        [&](std::string_view arg, int&, int, char**) { return arg == "--zip" && (zip = true); });
+    const Arguments arguments =
+        read_arguments(argc, argv, 5, "bench_run [--runs N] [--zip] CYCLE_FOLDER [SCRATCH_FOLDER]",
+                       "quill-bench-run", [&](std::string_view arg, int&, int, char**) {
+                           return arg == "--zip" && (zip = true);
+                       });
     return {arguments.runs, arguments.data_folder, arguments.scratch_folder, zip};
 }
 
@@ -92,12 +94,15 @@ struct ChildRun {
     double written_mb = 0;
 };
 
-double seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; }
+double seconds(const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+}
 
 // Runs the tool on the source, its standard output into `output`.
 ChildRun run_cli(const std::string& source, const std::string& output = "/dev/null") {
     std::string targets;
-    for (const std::string_view key : kTargets) targets += (targets.empty() ? "" : ",") + std::string(key);
+    for (const std::string_view key : kTargets)
+        targets += (targets.empty() ? "" : ",") + std::string(key);
     std::vector<std::string> args{QUILL_CLI, "--targets", targets, source};
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
@@ -105,7 +110,8 @@ ChildRun run_cli(const std::string& source, const std::string& output = "/dev/nu
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, QUILL_CLI, &actions, nullptr, argv.data(), environ);
@@ -115,9 +121,11 @@ ChildRun run_cli(const std::string& source, const std::string& output = "/dev/nu
     rusage usage{};
     ::wait4(pid, &status, 0, &usage);
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("the update run failed");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("the update run failed");
     return {wall.count(), seconds(usage.ru_utime) + seconds(usage.ru_stime),
-            static_cast<double>(usage.ru_maxrss) / 1024.0, static_cast<double>(usage.ru_oublock) * 512 / 1e6};
+            static_cast<double>(usage.ru_maxrss) / 1024.0,
+            static_cast<double>(usage.ru_oublock) * 512 / 1e6};
 }
 
 std::vector<std::string> source_paths(const std::string& folder) {
@@ -144,7 +152,8 @@ std::string make_zip(const Options& options) {
     }
     int status = 0;
     ::waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("cannot write the zip");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("cannot write the zip");
     return zip;
 }
 
@@ -168,13 +177,15 @@ std::vector<std::string> left_by_run(const std::string& output) {
 double source_megabytes(const Options& options) {
     double bytes = 0;
     for (const quill::Category c : quill::kCategories)
-        bytes += static_cast<double>(fs::file_size(quill::source_path(options.cycle_folder, quill::source_name(c))));
+        bytes += static_cast<double>(
+            fs::file_size(quill::source_path(options.cycle_folder, quill::source_name(c))));
     return bytes / 1e6;
 }
 
 // The floor's own work, from the sources to two published copies; the folder
 // holds an empty product database.
-void floor_run(const Options& options, const std::string& folder, const std::vector<TableRows>& tables) {
+void floor_run(const Options& options, const std::string& folder,
+               const std::vector<TableRows>& tables) {
     long long lines = 0;
     for (const quill::Category c : quill::kCategories)
         lines += count_lines(quill::source_path(options.cycle_folder, quill::source_name(c)));
@@ -197,14 +208,16 @@ void print_ratio(const char* clock, const std::vector<double>& ratios, double ta
 }
 
 void print_result(const Samples& m, double megabytes, double peak_mb) {
-    std::printf("run   %8.1f ms  cpu %8.1f ms  (%.2f cpu ms per MB of source)\n", median(m.run_wall) * 1e3,
-                median(m.run_cpu) * 1e3, median(m.run_cpu) * 1e3 / megabytes);
-    std::printf("floor %8.1f ms  cpu %8.1f ms  (%.2f cpu ms per MB of source)\n", median(m.floor_wall) * 1e3,
-                median(m.floor_cpu) * 1e3, median(m.floor_cpu) * 1e3 / megabytes);
+    std::printf("run   %8.1f ms  cpu %8.1f ms  (%.2f cpu ms per MB of source)\n",
+                median(m.run_wall) * 1e3, median(m.run_cpu) * 1e3,
+                median(m.run_cpu) * 1e3 / megabytes);
+    std::printf("floor %8.1f ms  cpu %8.1f ms  (%.2f cpu ms per MB of source)\n",
+                median(m.floor_wall) * 1e3, median(m.floor_cpu) * 1e3,
+                median(m.floor_cpu) * 1e3 / megabytes);
     print_ratio("cpu", m.cpu_ratio, kTarget);
     print_ratio("wall", m.wall_ratio, kWallTarget);
-    std::printf("peak resident memory of the run %.1f MB  limit %.0f MB  %s\n", peak_mb, kMemoryLimitMb,
-                peak_mb < kMemoryLimitMb ? "ok" : "OVER");
+    std::printf("peak resident memory of the run %.1f MB  limit %.0f MB  %s\n", peak_mb,
+                kMemoryLimitMb, peak_mb < kMemoryLimitMb ? "ok" : "OVER");
 }
 
 // The runs from the zip, each right after its run from the folder.
@@ -216,22 +229,29 @@ struct ZipSamples {
 };
 
 void print_zip_result(const ZipSamples& z) {
-    std::printf("from the zip %8.1f ms, median ratio to the folder %.2f (min %.2f max %.2f)  target %.1f  %s\n",
+    std::printf("from the zip %8.1f ms, median ratio to the folder %.2f (min %.2f max %.2f)  "
+                "target %.1f  %s\n",
                 median(z.wall) * 1e3, median(z.ratio), *std::ranges::min_element(z.ratio),
-                *std::ranges::max_element(z.ratio), kZipTarget, median(z.ratio) <= kZipTarget ? "ok" : "OVER");
-    std::printf("from the zip, cpu: median ratio to the folder %.2f (min %.2f max %.2f)\n", median(z.cpu_ratio),
-                *std::ranges::min_element(z.cpu_ratio), *std::ranges::max_element(z.cpu_ratio));
+                *std::ranges::max_element(z.ratio), kZipTarget,
+                median(z.ratio) <= kZipTarget ? "ok" : "OVER");
+    std::printf("from the zip, cpu: median ratio to the folder %.2f (min %.2f max %.2f)\n",
+                median(z.cpu_ratio), *std::ranges::min_element(z.cpu_ratio),
+                *std::ranges::max_element(z.cpu_ratio));
     const double more = z.zip_peak_mb - z.folder_peak_mb;
-    std::printf("peak memory from the folder %.1f MB, from the zip %.1f MB (%+.1f MB)  limit +%.0f MB  %s\n",
-                z.folder_peak_mb, z.zip_peak_mb, more, kZipMemoryLimitMb, more <= kZipMemoryLimitMb ? "ok" : "OVER");
+    std::printf("peak memory from the folder %.1f MB, from the zip %.1f MB (%+.1f MB)  limit +%.0f "
+                "MB  %s\n",
+                z.folder_peak_mb, z.zip_peak_mb, more, kZipMemoryLimitMb,
+                more <= kZipMemoryLimitMb ? "ok" : "OVER");
     std::printf("written to disk per run: from the folder %.1f MB, from the zip %.1f MB\n",
                 median(z.folder_written), median(z.zip_written));
-    std::printf("products, previous databases and output the same from the zip as from the folder: %s\n",
-                z.same ? "yes" : "NO");
+    std::printf(
+        "products, previous databases and output the same from the zip as from the folder: %s\n",
+        z.same ? "yes" : "NO");
 }
 
 bool zip_met(const ZipSamples& z) {
-    return z.same && median(z.ratio) <= kZipTarget && z.zip_peak_mb - z.folder_peak_mb <= kZipMemoryLimitMb;
+    return z.same && median(z.ratio) <= kZipTarget &&
+           z.zip_peak_mb - z.folder_peak_mb <= kZipMemoryLimitMb;
 }
 
 bool met(const Samples& m, double peak_mb) {
@@ -262,7 +282,8 @@ int main(int argc, char** argv) {
         const ChildRun first = run_cli(options.cycle_folder);
         std::printf("first run %.1f ms\n", first.wall * 1e3);
         z.folder_peak_mb = first.peak_mb;
-        const std::vector<TableRows> tables = read_rows(quill::work_database_path(quill::make_work_folder()));
+        const std::vector<TableRows> tables =
+            read_rows(quill::work_database_path(quill::make_work_folder()));
         std::printf("%zu rows loaded\n", total_rows(tables));
 
         const std::string floor_folder = options.scratch + "floor/";

@@ -42,8 +42,10 @@ Options parse(int argc, char** argv) {
 }
 
 void print(const quill::bench::FileSummary& summary) {
-    std::printf("%-14s %10lld lines %8.1f MB\n", summary.name.c_str(), summary.lines, summary.bytes / 1e6);
-    for (const auto& [what, count] : summary.counts) std::printf("    %-18s %9lld\n", what.c_str(), count);
+    std::printf("%-14s %10lld lines %8.1f MB\n", summary.name.c_str(), summary.lines,
+                summary.bytes / 1e6);
+    for (const auto& [what, count] : summary.counts)
+        std::printf("    %-18s %9lld\n", what.c_str(), count);
 }
 
 } // namespace
@@ -57,8 +59,8 @@ int main(int argc, char** argv) {
              quill::bench::write_cycle(options.folder, options.scale, options.seed))
             print(summary);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        std::printf("scale %d, seed %llu, %.1f s\n", options.scale, static_cast<unsigned long long>(options.seed),
-                    took.count());
+        std::printf("scale %d, seed %llu, %.1f s\n", options.scale,
+                    static_cast<unsigned long long>(options.seed), took.count());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "generate_cycle: %s\n", error.what());
         return 1;

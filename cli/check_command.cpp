@@ -2,12 +2,12 @@
 // database's cycles and rows now and after.
 #include "cli/check_command.h"
 
+#include "app/counted_text.h"
 #include "cli/cli_app.h"
 #include "cli/cli_options.h"
 #include "cli/console_host.h"
 #include "convert/source_files.h"
 #include "run/check_run.h"
-#include "app/counted_text.h"
 
 #include <array>
 #include <ostream>

@@ -1,22 +1,22 @@
 // Sends the command line to its action and turns every failure into a message and an exit status.
 #include "cli/cli_app.h"
 
-#include "run/closing_line.h"
-#include "publish/target_databases.h"
-#include "publish/target_faults.h"
-#include "run/update_run.h"
 #include "app/environment.h"
+#include "app/error.h"
+#include "app/platform.h"
+#include "app/standard_text.h"
 #include "app/work_folder.h"
 #include "cli/check_command.h"
 #include "cli/cli_options.h"
 #include "cli/console_host.h"
 #include "cli/list_command.h"
-#include "run/not_updated_story.h"
 #include "cli/restore_command.h"
-#include "app/error.h"
-#include "app/platform.h"
-#include "app/standard_text.h"
 #include "convert/source_files.h"
+#include "publish/target_databases.h"
+#include "publish/target_faults.h"
+#include "run/closing_line.h"
+#include "run/not_updated_story.h"
+#include "run/update_run.h"
 
 #include <ostream>
 
@@ -45,11 +45,12 @@ int update(const Options& options, const Selection& selection, std::ostream& out
     const std::size_t selected = count_selected(host.targets_selected());
     const std::size_t updated = selected - outcome.failures.size();
     if (updated > 0) out << closing_line(updated, outcome.sources.cycles) << std::endl;
-    tell_not_updated(outcome.failures, selected, Replacing::Update,
-                     [](const TargetRow& target) {
-                         return "run again with --targets " + std::string(target.key);
-                     },
-                     err);
+    tell_not_updated(
+        outcome.failures, selected, Replacing::Update,
+        [](const TargetRow& target) {
+            return "run again with --targets " + std::string(target.key);
+        },
+        err);
     return outcome_status(selected, outcome.failures.size());
 }
 

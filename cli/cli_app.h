@@ -1,11 +1,11 @@
 // Entry point of quillstrom-cli, apart from main so that tests can run it with their own streams.
 #pragma once
 
+#include "run/exit_status.h"
+
 #include <iosfwd>
 #include <string>
 #include <vector>
-
-#include "run/exit_status.h"
 
 namespace quill::cli {
 

@@ -4,9 +4,9 @@
 
 #include "app/environment.h"
 #include "app/file_system.h"
-#include "run/restore_run.h"
-#include "publish/target_databases.h"
 #include "convert/source_files.h"
+#include "publish/target_databases.h"
+#include "run/restore_run.h"
 
 #include <algorithm>
 #include <array>
@@ -25,8 +25,8 @@ std::vector<std::string> split_list(const std::string& list, std::string_view op
         const std::size_t comma = list.find(',', start);
         items.push_back(list.substr(start, comma - start));
         if (items.back().empty())
-            throw UsageError("option '" + std::string(option) + "' has an empty name in '" +
-                             list + "'");
+            throw UsageError("option '" + std::string(option) + "' has an empty name in '" + list +
+                             "'");
         if (comma == std::string::npos) return items;
         start = comma + 1;
     }
@@ -116,8 +116,9 @@ void refuse_passed_over(const Options& options, bool have_folder) {
 std::string where_products_are_looked_for() {
     const NamedFolder fallback = default_data_folder();
     return "The product databases are looked for below DIR of --appdata; without it, below\n"
-           "APPDATA when it is set and not empty, otherwise below " + fallback.name + "\n(" +
-           fallback.path + ").\nNow: " + describe_application_data_folder() + "\n";
+           "APPDATA when it is set and not empty, otherwise below " +
+           fallback.name + "\n(" + fallback.path +
+           ").\nNow: " + describe_application_data_folder() + "\n";
 }
 
 } // namespace
@@ -132,7 +133,8 @@ Options parse_options(const std::vector<std::string>& args) {
         if (!options_ended && arg == "--") options_ended = true;
         // Windows programs show their help for "/?".
         else if (!options_ended && arg == "/?") options.help = true;
-        else if (options_ended || !arg.starts_with("-") || arg == "-") take_folder(arg, options, have_folder);
+        else if (options_ended || !arg.starts_with("-") || arg == "-")
+            take_folder(arg, options, have_folder);
         else if (auto list = option_value(args, i, "--categories"))
             joined(options.categories, category_list(*list));
         else if (auto keys = option_value(args, i, "--targets"))
@@ -179,8 +181,8 @@ CategorySelection resolve_categories(const Options& options) {
     CategorySelection chosen{};
     for (Category c : *options.categories) {
         if (!available[index_of(c)])
-            throw UsageError("category '" + std::string(category_key(c)) +
-                             "' has no " + std::string(source_name(c)) + " in the source folder");
+            throw UsageError("category '" + std::string(category_key(c)) + "' has no " +
+                             std::string(source_name(c)) + " in the source folder");
         chosen[index_of(c)] = true;
     }
     return chosen;
@@ -239,9 +241,11 @@ std::string usage_text() {
         "Options:\n"
         "  --categories LIST    comma-separated: airports, navaids, waypoints, airways\n"
         "                       (default: every category whose source file exists)\n"
-        "  --targets LIST       comma-separated product databases (default: every one that exists):\n";
+        "  --targets LIST       comma-separated product databases (default: every one that "
+        "exists):\n";
     for (const TargetRow& row : TargetTable)
-        text += "                         " + std::string(row.key) + "  (" + std::string(row.caption) + ")\n";
+        text += "                         " + std::string(row.key) + "  (" +
+                std::string(row.caption) + ")\n";
     text +=
         "                       --categories and --targets given more than once add up\n"
         "                       (an option's value may also follow it as --option=VALUE)\n"

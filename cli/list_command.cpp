@@ -16,8 +16,8 @@ namespace quill::cli {
 
 namespace {
 
-void list_target(std::size_t row, const std::string& work_folder, const std::optional<HoldingsRecord>& record,
-                 std::ostream& out) {
+void list_target(std::size_t row, const std::string& work_folder,
+                 const std::optional<HoldingsRecord>& record, std::ostream& out) {
     const TargetRow& target = TargetTable[row];
     const HoldingText text = describe_holding(row, work_folder, record);
     out << "  " << target.key << "\t" << target.caption << "\t" << target_path(target) << "\n"

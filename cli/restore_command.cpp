@@ -1,8 +1,8 @@
 // How --restore puts the kept databases back one product at a time and tells each outcome.
 #include "cli/restore_command.h"
 
-#include "cli/cli_app.h"
 #include "app/error.h"
+#include "cli/cli_app.h"
 #include "cli/cli_options.h"
 #include "run/not_updated_story.h"
 #include "run/restore_run.h"
@@ -49,11 +49,12 @@ int restore(const Options& options, const std::string& work_folder, std::ostream
     for (TargetOutcome& result :
          restore_previous_databases(chosen, work_folder, one_update_at_a_time, lines))
         if (!result.written) failures.push_back(std::move(result));
-    tell_not_updated(failures, count_selected(chosen), Replacing::Restore,
-                     [](const TargetRow& target) {
-                         return "run again with --restore --targets " + std::string(target.key);
-                     },
-                     err);
+    tell_not_updated(
+        failures, count_selected(chosen), Replacing::Restore,
+        [](const TargetRow& target) {
+            return "run again with --restore --targets " + std::string(target.key);
+        },
+        err);
     return outcome_status(count_selected(chosen), failures.size());
 }
 

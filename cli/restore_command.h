@@ -14,6 +14,7 @@ struct Options;
 // the work folder before anything else and throws kAnotherUpdateRunning
 // while another update holds it; throws Error when no product has anything
 // to put back.
-int restore(const Options& options, const std::string& work_folder, std::ostream& out, std::ostream& err);
+int restore(const Options& options, const std::string& work_folder, std::ostream& out,
+            std::ostream& err);
 
 } // namespace quill::cli

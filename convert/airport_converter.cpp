@@ -2,16 +2,16 @@
 // failing row is reported and passed over.
 #include "convert/airport_converter.h"
 
+#include "app/error.h"
 #include "convert/airport_rows.h"
 #include "convert/airport_values.h"
-#include "app/error.h"
-#include "text/field_list.h"
 #include "convert/field_words.h"
+#include "convert/shape_counter.h"
+#include "convert/source_files.h"
+#include "text/field_list.h"
 #include "text/intermediate_file.h"
 #include "text/line_reader.h"
 #include "text/number_text.h"
-#include "convert/shape_counter.h"
-#include "convert/source_files.h"
 #include "text/text.h"
 #include "text/text_encoding.h"
 
@@ -25,7 +25,7 @@ constexpr std::string_view kLineErrorPrefix = "Error in apt.dat at line (data re
 
 struct AirportKind {
     std::string_view type;
-    std::string_view marker;  // removed from the name; empty: the name keeps any marker
+    std::string_view marker; // removed from the name; empty: the name keeps any marker
 };
 constexpr AirportKind kLand{"Land", ""};
 constexpr AirportKind kWater{"Water", "[S]"};
@@ -33,12 +33,14 @@ constexpr AirportKind kHeli{"Heli", "[H]"};
 
 struct RunwayLayout {
     std::size_t number1, latitude1, longitude1, number2, latitude2, longitude2;
-    bool pad_numbers;  // land runway "9" is "09"; water runways keep "9" and "N"
+    bool pad_numbers; // land runway "9" is "09"; water runways keep "9" and "N"
 };
-constexpr RunwayLayout kLandRunway{kLandNumber1,  kLandLatitude1,  kLandLongitude1,
-                                   kLandNumber2,  kLandLatitude2,  kLandLongitude2, true};
+constexpr RunwayLayout kLandRunway{kLandNumber1, kLandLatitude1, kLandLongitude1,
+                                   kLandNumber2, kLandLatitude2, kLandLongitude2,
+                                   true};
 constexpr RunwayLayout kWaterRunway{kWaterNumber1, kWaterLatitude1, kWaterLongitude1,
-                                    kWaterNumber2, kWaterLatitude2, kWaterLongitude2, false};
+                                    kWaterNumber2, kWaterLatitude2, kWaterLongitude2,
+                                    false};
 
 void append_runway_number(std::string& out, std::string_view number, bool pad) {
     if (pad && number.size() == 1) out.push_back('0');
@@ -224,13 +226,15 @@ std::size_t convert(const std::string& source_folder, const std::string& work_fo
 
 } // namespace
 
-std::size_t convert_airports(const std::string& source_folder, const std::string& work_folder,
-                     const std::function<void(const std::string& message)>& report_line_error) {
+std::size_t
+convert_airports(const std::string& source_folder, const std::string& work_folder,
+                 const std::function<void(const std::string& message)>& report_line_error) {
     return convert(source_folder, work_folder, report_line_error, nullptr);
 }
 
 void watch_airports(const std::string& source_folder, const RecordWatch& watch) {
-    convert(source_folder, {}, [](const std::string&) {}, &watch);
+    convert(
+        source_folder, {}, [](const std::string&) {}, &watch);
 }
 
 } // namespace quill

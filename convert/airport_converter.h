@@ -16,8 +16,9 @@ struct RecordWatch;
 // conversion goes on with the next line; what the row did
 // before it failed stands. Failures of the files themselves end the conversion.
 // Gives the airports written.
-std::size_t convert_airports(const std::string& source_folder, const std::string& work_folder,
-                     const std::function<void(const std::string& message)>& report_line_error);
+std::size_t
+convert_airports(const std::string& source_folder, const std::string& work_folder,
+                 const std::function<void(const std::string& message)>& report_line_error);
 
 // The same conversion run again to find the source line of the watched
 // record (see RecordWatch): nothing is written.

@@ -9,13 +9,13 @@ namespace quill {
 // The rows of apt.dat that the airport converter reads; every other row is ignored.
 enum class AirportRow {
     Ignored,
-    LandHeader,   // 1
-    WaterHeader,  // 16
-    HeliHeader,   // 17
-    LandRunway,   // 100
-    WaterRunway,  // 101
-    Helipad,      // 102
-    Frequency,    // 1050 to 1056
+    LandHeader,  // 1
+    WaterHeader, // 16
+    HeliHeader,  // 17
+    LandRunway,  // 100
+    WaterRunway, // 101
+    Helipad,     // 102
+    Frequency,   // 1050 to 1056
 };
 
 // Decides the row from the line as read, before it is split: rows that do not
@@ -31,7 +31,8 @@ enum HeaderField : std::size_t {
     kHeaderFirstNameWord = 5,
 };
 
-// 100 30.00 1 0 0.25 0 2 0 9 40.00000000 -100.00000000 0 0 1 0 0 0 27 40.00000000 -99.98000000 0 0 1 0 0 0
+// 100 30.00 1 0 0.25 0 2 0 9 40.00000000 -100.00000000 0 0 1 0 0 0 27 40.00000000 -99.98000000 0 0
+// 1 0 0 0
 enum LandRunwayField : std::size_t {
     kLandNumber1 = 8,
     kLandLatitude1 = 9,

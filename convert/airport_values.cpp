@@ -10,7 +10,8 @@ namespace quill {
 void finish_airport_name(std::string& joined, std::string_view marker, std::string& name) {
     if (!marker.empty()) {
         // Searching on from the removal point never joins a new marker from the pieces.
-        for (std::size_t at = joined.find(marker); at != std::string::npos; at = joined.find(marker, at))
+        for (std::size_t at = joined.find(marker); at != std::string::npos;
+             at = joined.find(marker, at))
             joined.erase(at, marker.size());
     }
     name.clear();

@@ -1,10 +1,10 @@
 // How each airway segment of earth_awy.dat becomes two records in the file of its level.
 #include "convert/airway_converter.h"
 
-#include "text/intermediate_file.h"
 #include "convert/shape_counter.h"
 #include "convert/source_files.h"
 #include "convert/source_loop.h"
+#include "text/intermediate_file.h"
 
 namespace quill {
 
@@ -52,7 +52,8 @@ void write_segment(LevelFile& level, const FieldList& line) {
     const std::string_view top = trim(line[kTop]);
     const UpperCased name = upper_cased(trim(line[kSegment]));
     level.file.write(id, kNoPosition, kNoPosition, first, first_type, name, base, top, level.type);
-    level.file.write(id, kNoPosition, kNoPosition, second, second_type, name, base, top, level.type);
+    level.file.write(id, kNoPosition, kNoPosition, second, second_type, name, base, top,
+                     level.type);
 }
 
 std::size_t convert(const std::string& source_folder, const std::string& work_folder,

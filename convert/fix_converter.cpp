@@ -1,10 +1,10 @@
 // How each fix line of earth_fix.dat becomes one record of earth_fix.csv.
 #include "convert/fix_converter.h"
 
-#include "text/intermediate_file.h"
 #include "convert/shape_counter.h"
 #include "convert/source_files.h"
 #include "convert/source_loop.h"
+#include "text/intermediate_file.h"
 
 namespace quill {
 
@@ -19,13 +19,16 @@ std::size_t convert(const std::string& source_folder, const std::string& work_fo
     IntermediateFile fixes(work_folder, Intermediate::Fix, watch);
     FieldList fields;
     ShapeCounter shapes;
-    for_each_source_line(source, fields, [&](const FieldList& line) {
-        // Read in order: the first missing field names the error.
-        const std::string_view latitude = trim(line[kLatitude]);
-        const std::string_view longitude = trim(line[kLongitude]);
-        const UpperCased name = upper_cased(trim(line[kName]));
-        fixes.write(shapes.next(), latitude, longitude, name);
-    }, kName + 1);
+    for_each_source_line(
+        source, fields,
+        [&](const FieldList& line) {
+            // Read in order: the first missing field names the error.
+            const std::string_view latitude = trim(line[kLatitude]);
+            const std::string_view longitude = trim(line[kLongitude]);
+            const UpperCased name = upper_cased(trim(line[kName]));
+            fixes.write(shapes.next(), latitude, longitude, name);
+        },
+        kName + 1);
     fixes.close();
     return fixes.records();
 }

@@ -2,15 +2,15 @@
 // header.
 #include "convert/navaid_converter.h"
 
-#include "text/field_list.h"
 #include "convert/field_words.h"
-#include "text/intermediate_file.h"
-#include "text/line_reader.h"
 #include "convert/navaid_rows.h"
 #include "convert/navaid_values.h"
 #include "convert/shape_counter.h"
 #include "convert/source_files.h"
 #include "convert/source_loop.h"
+#include "text/field_list.h"
+#include "text/intermediate_file.h"
+#include "text/line_reader.h"
 #include "text/text.h"
 
 #include <array>
@@ -23,7 +23,7 @@ namespace {
 
 struct NavaidFile {
     Intermediate file;
-    std::string_view type;  // the TYPE column of NDBs and VORs
+    std::string_view type; // the TYPE column of NDBs and VORs
 };
 
 // By kind, in the order the files are made.
@@ -88,16 +88,12 @@ void NavaidConverter::handle(const FieldList& fields) {
     if (!kind) return;
     switch (*kind) {
     case NavaidKind::Ndb:
-    case NavaidKind::NdbDme:
-        return write_station(*kind, kFiles[index(*kind)].type, false);
+    case NavaidKind::NdbDme: return write_station(*kind, kFiles[index(*kind)].type, false);
     case NavaidKind::Vor:
     case NavaidKind::VorDme:
     case NavaidKind::Vortac:
-    case NavaidKind::Tacan:
-        return write_station(*kind, kFiles[index(*kind)].type, true);
-    case NavaidKind::Dme:
-        dme_type(trim(type), type_);
-        return write_station(*kind, type_, false);
+    case NavaidKind::Tacan: return write_station(*kind, kFiles[index(*kind)].type, true);
+    case NavaidKind::Dme: dme_type(trim(type), type_); return write_station(*kind, type_, false);
     case NavaidKind::Localizer: return write_localizer();
     case NavaidKind::Glideslope: return write_glideslope();
     case NavaidKind::MarkerBeacon: return write_marker_beacon();
@@ -133,47 +129,51 @@ void NavaidConverter::write_station(NavaidKind kind, std::string_view type,
 
 void NavaidConverter::write_localizer() {
     const std::size_t i = index(NavaidKind::Localizer);
-    write_record(*files_[i], std::tuple{shapes_[i].next(), field(kNavLatitude), field(kNavLongitude),
-                                        field(kNavElevation), field(kNavAirport), field(kNavIdentifier),
-                                        field(kNavRunway), field(kNavFrequency), field(kNavRange),
-                                        field(kNavAngle), field(kNavDescription)});
+    write_record(*files_[i],
+                 std::tuple{shapes_[i].next(), field(kNavLatitude), field(kNavLongitude),
+                            field(kNavElevation), field(kNavAirport), field(kNavIdentifier),
+                            field(kNavRunway), field(kNavFrequency), field(kNavRange),
+                            field(kNavAngle), field(kNavDescription)});
 }
 
 void NavaidConverter::write_glideslope() {
     const std::size_t i = index(NavaidKind::Glideslope);
     cut_angle_field(field(kNavAngle), angle_);
-    write_record(*files_[i], std::tuple{shapes_[i].next(), field(kNavLatitude), field(kNavLongitude),
-                                        field(kNavElevation), field(kNavAirport), field(kNavIdentifier),
-                                        field(kNavRunway), field(kNavFrequency), field(kNavRange),
-                                        angle_.bearing, std::string_view(angle_.angle),
-                                        field(kNavDescription)});
+    write_record(*files_[i],
+                 std::tuple{shapes_[i].next(), field(kNavLatitude), field(kNavLongitude),
+                            field(kNavElevation), field(kNavAirport), field(kNavIdentifier),
+                            field(kNavRunway), field(kNavFrequency), field(kNavRange),
+                            angle_.bearing, std::string_view(angle_.angle),
+                            field(kNavDescription)});
 }
 
 void NavaidConverter::write_marker_beacon() {
     const std::size_t i = index(NavaidKind::MarkerBeacon);
     const std::string_view type = marker_type(field(kNavCode));
-    write_record(*files_[i], std::tuple{type, shapes_[i].next(), field(kNavLatitude),
-                                        field(kNavLongitude), field(kNavElevation),
-                                        field(kNavIdentifier), field(kNavAirport), field(kNavRunway),
-                                        type});
+    write_record(*files_[i],
+                 std::tuple{type, shapes_[i].next(), field(kNavLatitude), field(kNavLongitude),
+                            field(kNavElevation), field(kNavIdentifier), field(kNavAirport),
+                            field(kNavRunway), type});
 }
 
 void NavaidConverter::write_fpap() {
     const std::size_t i = index(NavaidKind::Fpap);
-    write_record(*files_[i], std::tuple{shapes_[i].next(), field(kNavLatitude), field(kNavLongitude),
-                                        field(kNavElevation), field(kNavRange), field(kNavAirport),
-                                        field(kNavIdentifier), field(kNavRunway), field(kNavAngle),
-                                        field(kNavFrequency), field(kNavDescription)});
+    write_record(*files_[i],
+                 std::tuple{shapes_[i].next(), field(kNavLatitude), field(kNavLongitude),
+                            field(kNavElevation), field(kNavRange), field(kNavAirport),
+                            field(kNavIdentifier), field(kNavRunway), field(kNavAngle),
+                            field(kNavFrequency), field(kNavDescription)});
 }
 
 void NavaidConverter::write_ltp() {
     const std::size_t i = index(NavaidKind::Ltp);
     cut_angle_field(field(kNavAngle), angle_);
-    write_record(*files_[i], std::tuple{shapes_[i].next(), field(kNavLatitude), field(kNavLongitude),
-                                        field(kNavElevation), field(kNavRange), field(kNavAirport),
-                                        field(kNavIdentifier), field(kNavRunway), angle_.bearing,
-                                        std::string_view(angle_.angle), field(kNavFrequency),
-                                        field(kNavDescription)});
+    write_record(*files_[i],
+                 std::tuple{shapes_[i].next(), field(kNavLatitude), field(kNavLongitude),
+                            field(kNavElevation), field(kNavRange), field(kNavAirport),
+                            field(kNavIdentifier), field(kNavRunway), angle_.bearing,
+                            std::string_view(angle_.angle), field(kNavFrequency),
+                            field(kNavDescription)});
 }
 
 std::size_t convert(const std::string& source_folder, const std::string& work_folder,

@@ -9,7 +9,7 @@ namespace {
 
 struct DispatchRule {
     int code;
-    std::string_view type;  // empty: any type field
+    std::string_view type; // empty: any type field
     NavaidKind kind;
 };
 

@@ -43,13 +43,13 @@ enum NavaidField : std::size_t {
     kNavLatitude = 1,
     kNavLongitude = 2,
     kNavElevation = 3,
-    kNavFrequency = 4,  // WAAS channel for FPAP and LTP
-    kNavRange = 5,      // length offset for FPAP, threshold crossing height for LTP
-    kNavAngle = 6,      // magnetic variation, bearing, course, or angle and bearing combined
+    kNavFrequency = 4, // WAAS channel for FPAP and LTP
+    kNavRange = 5,     // length offset for FPAP, threshold crossing height for LTP
+    kNavAngle = 6,     // magnetic variation, bearing, course, or angle and bearing combined
     kNavIdentifier = 7,
     kNavAirport = 8,
-    kNavRunway = 10,       // the first name word for NDB, VOR and DME
-    kNavDescription = 11,  // localizer or glideslope name, FPAP performance, LTP provider
+    kNavRunway = 10,      // the first name word for NDB, VOR and DME
+    kNavDescription = 11, // localizer or glideslope name, FPAP performance, LTP provider
 };
 
 } // namespace quill

@@ -6,11 +6,11 @@
 #include "convert/airway_converter.h"
 #include "convert/end_line.h"
 #include "convert/fix_converter.h"
+#include "convert/navaid_converter.h"
+#include "convert/source_files.h"
 #include "text/intermediate_file.h"
 #include "text/intermediate_files.h"
 #include "text/source_bytes.h"
-#include "convert/navaid_converter.h"
-#include "convert/source_files.h"
 #include "text/text.h"
 #include "text/text_encoding.h"
 

@@ -2,15 +2,15 @@
 // of its name.
 #include "convert/source_files.h"
 
-#include <algorithm>
-#include <cctype>
-#include <vector>
-
 #include "app/environment.h"
 #include "app/error.h"
 #include "app/platform.h"
 #include "text/source_bytes.h"
 #include "text/zip_directory.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
 
 namespace quill {
 
@@ -58,8 +58,10 @@ std::optional<std::string> zip_entry_of(const std::string& zip, std::string_view
             if (own_name.empty() || !same_ignoring_case(own_name, name)) continue;
             if (found)
                 throw zip_fault("The zip holds " + std::string(name) + " twice: as " + *found +
-                                " and as " + entry.name + ". Keep only the one you mean in the "
-                                "zip, or extract it and give the folder that holds it.", zip);
+                                    " and as " + entry.name +
+                                    ". Keep only the one you mean in the "
+                                    "zip, or extract it and give the folder that holds it.",
+                                zip);
             found = entry.name;
         }
         if (found) return found;

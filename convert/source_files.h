@@ -1,21 +1,20 @@
 // Finds the cycle's source files in the folder, or the zip file, the user chose.
 #pragma once
 
+#include "app/categories.h"
+#include "app/file_system.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "app/categories.h"
-#include "app/file_system.h"
-
 namespace quill {
 
 // A zip file given where a source folder is taken: a file whose name ends in
-// ".zip" in any letter case, or that begins as a zip does. Wherever a folder is taken below, such a file is
-// read as the folder it would make, its entries found as files are in a folder
-// (without regard to letter case) at its root, or else one folder below it;
-// the same name twice at one depth is refused, naming both. A zip that cannot
-// be read (read_zip_directory) is refused alike by each.
+// ".zip" in any letter case, or that begins as a zip does. Wherever a folder is taken below, such a
+// file is read as the folder it would make, its entries found as files are in a folder (without
+// regard to letter case) at its root, or else one folder below it; the same name twice at one depth
+// is refused, naming both. A zip that cannot be read (read_zip_directory) is refused alike by each.
 bool is_zip_source(const std::string& path);
 
 // The path of a source file in the folder (in a zip, the entry's place,

@@ -14,7 +14,8 @@ namespace {
 class Backup {
 public:
     Backup(const Connection& from, const Connection& to)
-        : to_(to.handle()), backup_(sqlite3_backup_init(to.handle(), "main", from.handle(), "main")) {
+        : to_(to.handle()),
+          backup_(sqlite3_backup_init(to.handle(), "main", from.handle(), "main")) {
         if (!backup_) throw sqlite_error(to_);
     }
     ~Backup() {

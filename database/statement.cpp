@@ -8,8 +8,10 @@
 
 namespace quill {
 
-Statement::Statement(const Connection& connection, std::string_view sql) : db_(connection.handle()) {
-    if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK)
+Statement::Statement(const Connection& connection, std::string_view sql)
+    : db_(connection.handle()) {
+    if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) !=
+        SQLITE_OK)
         fail();
 }
 
@@ -44,7 +46,8 @@ bool Statement::step() {
 }
 
 void Statement::execute() {
-    while (step()) {}
+    while (step()) {
+    }
     reset();
 }
 
@@ -52,7 +55,9 @@ void Statement::reset() { sqlite3_reset(stmt_); }
 
 int Statement::column_count() const { return sqlite3_column_count(stmt_); }
 
-std::string_view Statement::column_name(int index) const { return sqlite3_column_name(stmt_, index); }
+std::string_view Statement::column_name(int index) const {
+    return sqlite3_column_name(stmt_, index);
+}
 
 int Statement::column_type(int index) const { return sqlite3_column_type(stmt_, index); }
 
@@ -62,7 +67,8 @@ std::int64_t Statement::column_int64(int index) const { return sqlite3_column_in
 
 std::string_view Statement::column_text(int index) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
-    return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, index)))
+    return text ? std::string_view(text,
+                                   static_cast<std::size_t>(sqlite3_column_bytes(stmt_, index)))
                 : std::string_view();
 }
 

@@ -17,7 +17,8 @@ ArcPoint arc_point(double latitude, double longitude) {
 double arc_haversine(const ArcPoint& from, const ArcPoint& to) {
     const double half_dphi = std::sin((to.latitude - from.latitude) * kHalfRadians);
     const double half_dlambda = std::sin((to.longitude - from.longitude) * kHalfRadians);
-    return half_dphi * half_dphi + from.latitude_cosine * to.latitude_cosine * half_dlambda * half_dlambda;
+    return half_dphi * half_dphi +
+           from.latitude_cosine * to.latitude_cosine * half_dlambda * half_dlambda;
 }
 
 } // namespace quill

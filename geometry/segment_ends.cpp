@@ -19,8 +19,10 @@ EndChoice closest_ends(std::span<const FixPosition> first, std::span<const FixPo
     if (first.size() == 1 && second.size() == 1) return best;
     std::array<ArcPoint, kFewRows> few;
     std::vector<ArcPoint> many(second.size() > kFewRows ? second.size() : 0);
-    const std::span<ArcPoint> ends = many.empty() ? std::span(few).first(second.size()) : std::span(many);
-    for (std::size_t j = 0; j < second.size(); ++j) ends[j] = arc_point(second[j].latitude, second[j].longitude);
+    const std::span<ArcPoint> ends =
+        many.empty() ? std::span(few).first(second.size()) : std::span(many);
+    for (std::size_t j = 0; j < second.size(); ++j)
+        ends[j] = arc_point(second[j].latitude, second[j].longitude);
     double shortest = std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < first.size(); ++i) {
         const ArcPoint start = arc_point(first[i].latitude, first[i].longitude);

@@ -2,12 +2,12 @@
 #include "load/airway_block.h"
 
 #include "app/error.h"
-#include "text/number_text.h"
-#include "text/text_encoding.h"
+#include "geometry/segment_ends.h"
 #include "load/airway_lookups.h"
 #include "load/load_blocks.h"
 #include "load/row_batch.h"
-#include "geometry/segment_ends.h"
+#include "text/number_text.h"
+#include "text/text_encoding.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 // Loads the airway intermediate files into NavAirway, placing each point at its fix.
 #pragma once
 
-#include "text/field_list.h"
 #include "load/block_reader.h"
 #include "load/fix_index.h"
+#include "text/field_list.h"
 
 #include <span>
 #include <string>

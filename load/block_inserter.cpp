@@ -45,7 +45,9 @@ void BlockInserter::post_group(const RowBatch& batch, std::size_t first, std::si
             set_values(
                 batch, first + place,
                 [&](int column, double number) { appender_->set_number(place, column, number); },
-                [&](int column, std::string_view text) { appender_->set_text(place, column, text); });
+                [&](int column, std::string_view text) {
+                    appender_->set_text(place, column, text);
+                });
         });
     try {
         appender_->post_group();

@@ -2,9 +2,9 @@
 #include "load/fix_index.h"
 
 #include "app/error.h"
-#include "text/number_text.h"
 #include "database/statement.h"
 #include "database/table.h"
+#include "text/number_text.h"
 
 #include <algorithm>
 #include <bit>
@@ -22,7 +22,8 @@ enum LookupColumn { kKey, kLatitude, kLongitude };
 
 std::string select_sql(const Table& table, std::string_view key_column) {
     return "SELECT \"" + table.column(key_column) + "\", \"" + table.column("Latitude") + "\", \"" +
-           table.column("Longitude") + "\" FROM \"" + std::string(table.name()) + "\" ORDER BY rowid";
+           table.column("Longitude") + "\" FROM \"" + std::string(table.name()) +
+           "\" ORDER BY rowid";
 }
 
 // Names this short are kept in their slot.
@@ -121,7 +122,8 @@ FixIndex::FixIndex(FixRows rows)
 // together in stored order. They move to their places where they are: at a
 // million fixes a second array of positions would cost 24 MB. Each step's
 // result takes over the storage of the array it was made from.
-void FixIndex::group_by_name(const std::vector<std::uint32_t>& starts, std::vector<FixPosition> stored) {
+void FixIndex::group_by_name(const std::vector<std::uint32_t>& starts,
+                             std::vector<FixPosition> stored) {
     slots_.assign(std::bit_ceil(std::max<std::size_t>(2 * stored.size(), 1)) + 1, Slot{});
     std::vector<std::uint32_t> rows_in_slot(slots_.size());
     std::vector<std::uint32_t> slot_of_row = enter_names(starts, rows_in_slot);
@@ -152,7 +154,8 @@ std::vector<std::uint32_t> FixIndex::enter_names(const std::vector<std::uint32_t
 // Each slot's slice begins where the rows of the slots before it end; the
 // spare last slot begins after every row. Gives the begins as well.
 std::vector<std::uint32_t> FixIndex::set_slice_begins(std::vector<std::uint32_t> rows_in_slot) {
-    std::vector<std::uint32_t>& slice_begin = rows_in_slot;  // each count turns into its slot's begin
+    std::vector<std::uint32_t>& slice_begin =
+        rows_in_slot; // each count turns into its slot's begin
     std::uint32_t begin = 0;
     for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
         const std::uint32_t rows = rows_in_slot[slot];
@@ -166,7 +169,7 @@ std::vector<std::uint32_t> FixIndex::set_slice_begins(std::vector<std::uint32_t>
 // rows of a slot keep their stored order.
 std::vector<std::uint32_t> FixIndex::places_in_slices(std::vector<std::uint32_t> slot_of_row,
                                                       std::vector<std::uint32_t> next_free) {
-    std::vector<std::uint32_t>& place = slot_of_row;  // each row's slot turns into its place
+    std::vector<std::uint32_t>& place = slot_of_row; // each row's slot turns into its place
     for (std::uint32_t& entry : place) entry = next_free[entry]++;
     return std::move(place);
 }

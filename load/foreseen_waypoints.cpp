@@ -1,10 +1,10 @@
 // How the fix block's rows are taken as the table would store them, and checked against it.
 #include "load/foreseen_waypoints.h"
 
-#include "text/text_encoding.h"
 #include "load/load_blocks.h"
 #include "load/row_batch.h"
 #include "load/work_database.h"
+#include "text/text_encoding.h"
 
 #include <algorithm>
 #include <bit>

@@ -4,10 +4,10 @@
 #include "app/work_folder.h"
 #include "load/airway_lookups.h"
 #include "load/block_inserter.h"
-#include "text/intermediate_files.h"
 #include "load/load_blocks.h"
 #include "load/load_feed.h"
 #include "load/work_database.h"
+#include "text/intermediate_files.h"
 
 #include <memory>
 

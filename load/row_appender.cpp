@@ -1,9 +1,9 @@
 // How the inserts are written and prepared, and how a refused row is found within its group.
 #include "load/row_appender.h"
 
-#include "text/text_encoding.h"
 #include "database/connection.h"
 #include "database/table.h"
+#include "text/text_encoding.h"
 
 #include <algorithm>
 #include <string>

@@ -29,8 +29,8 @@ struct LoadStopped {};
 } // namespace
 
 SharedFeed::SharedFeed(const CategorySelection& selected, std::string work_folder)
-    : work_folder_(std::move(work_folder)),
-      foreseeing_(selected[index_of(Category::Waypoints)] && selected[index_of(Category::Airways)]) {
+    : work_folder_(std::move(work_folder)), foreseeing_(selected[index_of(Category::Waypoints)] &&
+                                                        selected[index_of(Category::Airways)]) {
     // No conversion writes the files of a category that is not selected.
     for (const Category category : kCategories)
         files_complete_[index_of(category)] = !selected[index_of(category)];
@@ -142,7 +142,8 @@ void SharedFeed::lookups_read(std::shared_ptr<const AirwayLookups> lookups) {
 const RowBatch* SharedFeed::next() {
     std::unique_lock lock(mutex_);
     return_to_pool(std::move(compared_));
-    database_thread_wakes_.wait(lock, [&] { return stopped_ || !reread_.empty() || reread_ended_; });
+    database_thread_wakes_.wait(lock,
+                                [&] { return stopped_ || !reread_.empty() || reread_ended_; });
     if (stopped_) throw LoadStopped{};
     if (reread_.empty()) return nullptr;
     compared_ = std::move(reread_.front());
@@ -173,8 +174,8 @@ void SharedFeed::relay_and_read_ahead(const std::function<void(const std::string
     std::unique_lock lock(mutex_);
     relaying_ = true;
     for (;;) {
-        calling_thread_wakes_.wait(lock,
-                                   [&] { return !lines_.empty() || ended_ || has_reading_to_do(); });
+        calling_thread_wakes_.wait(
+            lock, [&] { return !lines_.empty() || ended_ || has_reading_to_do(); });
         if (!lines_.empty()) {
             const std::vector<std::string> lines = std::exchange(lines_, {});
             lock.unlock();

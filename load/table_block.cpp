@@ -1,9 +1,9 @@
 // How a line of an intermediate file becomes one row, its numbers converted.
 #include "load/table_block.h"
 
-#include "text/number_text.h"
 #include "load/load_blocks.h"
 #include "load/row_batch.h"
+#include "text/number_text.h"
 
 namespace quill {
 

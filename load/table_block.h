@@ -1,8 +1,8 @@
 // Loads every intermediate file but the airways': one row for each line.
 #pragma once
 
-#include "text/field_list.h"
 #include "load/block_reader.h"
+#include "text/field_list.h"
 
 namespace quill {
 

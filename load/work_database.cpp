@@ -13,13 +13,15 @@ namespace quill {
 namespace {
 
 constexpr std::array<std::string_view, kWorkTableCount> kTableNames{
-    "Airport",   "NavNDB",        "NavVOR",          "NavWPT", "NavDME", "AirportInfo", "AirportComms",
-    "NavAirway", "NavLocalizer",  "NavGlideslope",   "NavMarkerBeacon",  "NavFPAP",     "NavLTP"};
+    "Airport",         "NavNDB",       "NavVOR",    "NavWPT",       "NavDME",
+    "AirportInfo",     "AirportComms", "NavAirway", "NavLocalizer", "NavGlideslope",
+    "NavMarkerBeacon", "NavFPAP",      "NavLTP"};
 
-constexpr std::array kAirportTables{WorkTable::Airport, WorkTable::AirportInfo, WorkTable::AirportComms};
-constexpr std::array kNavaidTables{WorkTable::NDB,        WorkTable::DME,          WorkTable::VOR,
-                                   WorkTable::Localizer,  WorkTable::Glideslope,   WorkTable::MarkerBeacon,
-                                   WorkTable::FPAP,       WorkTable::LTP};
+constexpr std::array kAirportTables{WorkTable::Airport, WorkTable::AirportInfo,
+                                    WorkTable::AirportComms};
+constexpr std::array kNavaidTables{
+    WorkTable::NDB,        WorkTable::DME,          WorkTable::VOR,  WorkTable::Localizer,
+    WorkTable::Glideslope, WorkTable::MarkerBeacon, WorkTable::FPAP, WorkTable::LTP};
 constexpr std::array kWaypointTables{WorkTable::WPT};
 constexpr std::array kAirwayTables{WorkTable::Airway};
 
@@ -41,7 +43,9 @@ std::array<Table, kWorkTableCount> make_tables(std::index_sequence<I...>) {
 
 } // namespace
 
-std::string_view table_name(WorkTable which) { return kTableNames[static_cast<std::size_t>(which)]; }
+std::string_view table_name(WorkTable which) {
+    return kTableNames[static_cast<std::size_t>(which)];
+}
 
 std::int64_t count_category_rows(const Connection& connection, Category category) {
     std::int64_t rows = 0;
@@ -54,7 +58,9 @@ std::int64_t count_category_rows(const Connection& connection, Category category
 }
 
 std::string_view missing_work_table(const Connection& connection) {
-    Statement query(connection, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+    Statement query(
+        connection,
+        "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
     for (const std::string_view name : kTableNames) {
         query.reset();
         query.bind_text(0, name, false);

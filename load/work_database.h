@@ -2,8 +2,8 @@
 #pragma once
 
 #include "app/categories.h"
-#include "database/connection.h"
 #include "database/command.h"
+#include "database/connection.h"
 #include "database/table.h"
 
 #include <array>
@@ -15,8 +15,19 @@ namespace quill {
 // The tables a run writes, in the order they are opened: the first missing
 // one is the one reported.
 enum class WorkTable {
-    Airport, NDB, VOR, WPT, DME, AirportInfo, AirportComms, Airway,
-    Localizer, Glideslope, MarkerBeacon, FPAP, LTP
+    Airport,
+    NDB,
+    VOR,
+    WPT,
+    DME,
+    AirportInfo,
+    AirportComms,
+    Airway,
+    Localizer,
+    Glideslope,
+    MarkerBeacon,
+    FPAP,
+    LTP
 };
 inline constexpr std::size_t kWorkTableCount = 13;
 

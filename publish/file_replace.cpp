@@ -1,12 +1,12 @@
 // How the staged copy is written, flushed, renamed into place or cleared away.
 #include "publish/file_replace.h"
 
-#include <memory>
-#include <utility>
-
 #include "app/error.h"
 #include "app/file_system.h"
 #include "app/platform.h"
+
+#include <memory>
+#include <utility>
 
 namespace quill {
 
@@ -30,8 +30,8 @@ void copy_file(SystemFile from, const std::string& from_path, SystemFile to,
                const std::string& to_path) {
     const std::unique_ptr<char[]> buffer(new char[kBlockSize]);
     for (;;) {
-        const std::size_t got =
-            failing_as("cannot read", from_path, [&] { return from.read(buffer.get(), kBlockSize); });
+        const std::size_t got = failing_as("cannot read", from_path,
+                                           [&] { return from.read(buffer.get(), kBlockSize); });
         if (got == 0) break;
         failing_as("cannot write", to_path, [&] { to.write(buffer.get(), got); });
     }

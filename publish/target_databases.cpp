@@ -2,22 +2,22 @@
 // product in turn.
 #include "publish/target_databases.h"
 
-#include <optional>
-
 #include "app/error.h"
 #include "app/file_system.h"
 #include "app/platform.h"
 #include "app/work_folder.h"
 #include "database/backup.h"
 #include "database/clean_hold.h"
-#include "database/database_files.h"
-#include "load/product_tables.h"
 #include "database/command.h"
+#include "database/database_files.h"
 #include "database/sqlite_error.h"
+#include "load/product_tables.h"
 #include "publish/copies_ahead.h"
 #include "publish/file_replace.h"
 #include "publish/previous_database.h"
 #include "publish/target_faults.h"
+
+#include <optional>
 
 namespace quill {
 
@@ -128,7 +128,8 @@ void seed_from(const std::string& seed, const std::string& work_folder) {
 
 } // namespace
 
-std::vector<TargetOutcome> seed_work_database(const TargetSelection& selected, const std::string& work_folder) {
+std::vector<TargetOutcome> seed_work_database(const TargetSelection& selected,
+                                              const std::string& work_folder) {
     std::vector<TargetOutcome> passed_over;
     std::optional<Error> first_failure;
     for (std::size_t row = 0; row < kTargetCount; ++row) {
@@ -140,7 +141,8 @@ std::vector<TargetOutcome> seed_work_database(const TargetSelection& selected, c
         } catch (const Error& failure) {
             passed_over.push_back({row, false, false, failure.message()});
             if (!first_failure)
-                first_failure = Error("Could not copy " + seed + " to the work folder: " + failure.message());
+                first_failure =
+                    Error("Could not copy " + seed + " to the work folder: " + failure.message());
         }
     }
     if (!first_failure) throw Error("No target database selected");
@@ -149,8 +151,8 @@ std::vector<TargetOutcome> seed_work_database(const TargetSelection& selected, c
 
 std::vector<TargetOutcome>
 replace_selected_targets(const TargetSelection& selected, const std::string& work_folder,
-                       const std::function<std::string(std::size_t)>& source_of,
-                       const TargetDone& done, CopiesAhead* ahead) {
+                         const std::function<std::string(std::size_t)>& source_of,
+                         const TargetDone& done, CopiesAhead* ahead) {
     std::vector<TargetOutcome> results;
     for (std::size_t row = 0; row < kTargetCount; ++row) {
         if (!selected[row]) continue;
@@ -180,8 +182,8 @@ std::vector<TargetOutcome> try_targets(const TargetSelection& selected) {
 }
 
 std::vector<TargetOutcome> publish_work_database(const TargetSelection& selected,
-                                               const std::string& work_folder,
-                                               const TargetDone& done, CopiesAhead* ahead) {
+                                                 const std::string& work_folder,
+                                                 const TargetDone& done, CopiesAhead* ahead) {
     const std::string work_database = work_database_path(work_folder);
     return replace_selected_targets(
         selected, work_folder, [&](std::size_t) { return work_database; }, done, ahead);

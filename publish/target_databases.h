@@ -2,13 +2,13 @@
 // over each, or only tries them.
 #pragma once
 
+#include "app/error.h"
+#include "app/target_table.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "app/error.h"
-#include "app/target_table.h"
 
 namespace quill {
 
@@ -32,7 +32,7 @@ struct TargetOutcome {
     std::size_t row = 0; // index into TargetTable
     bool written = false;
     bool kept_previous = false;
-    std::string reason; // why not, when not written
+    std::string reason;                       // why not, when not written
     PublishPath path = PublishPath::Replaced; // how, when written
 };
 
@@ -62,7 +62,8 @@ TargetOutcome replace_target(const std::string& source, std::size_t row,
 // others still are. Throws "No target database selected", or, when none can
 // be read, NoReadableTarget with the first one's "Could not copy <path> to
 // the work folder: <reason>".
-std::vector<TargetOutcome> seed_work_database(const TargetSelection& selected, const std::string& work_folder);
+std::vector<TargetOutcome> seed_work_database(const TargetSelection& selected,
+                                              const std::string& work_folder);
 
 // Told of each selected target's result as soon as it is known, before the
 // next target is tried, so that what follows a replacement (its record, its
@@ -74,16 +75,16 @@ using TargetDone = std::function<void(const TargetOutcome&)>;
 // becomes that target's result and the next one is still tried.
 std::vector<TargetOutcome>
 replace_selected_targets(const TargetSelection& selected, const std::string& work_folder,
-                       const std::function<std::string(std::size_t)>& source_of,
-                       const TargetDone& done, CopiesAhead* ahead = nullptr);
+                         const std::function<std::string(std::size_t)>& source_of,
+                         const TargetDone& done, CopiesAhead* ahead = nullptr);
 
 // Replaces every selected target's database with the work database, in table
 // order. A target that cannot be written keeps its old file whole and the
 // next one is still tried. One result per selected target.
 std::vector<TargetOutcome> publish_work_database(const TargetSelection& selected,
-                                               const std::string& work_folder,
-                                               const TargetDone& done = {},
-                                               CopiesAhead* ahead = nullptr);
+                                                 const std::string& work_folder,
+                                                 const TargetDone& done = {},
+                                                 CopiesAhead* ahead = nullptr);
 
 // In place of publishing, as a check does: each selected target meets what
 // replace_target refuses before it writes (a folder in its place, a

@@ -1,10 +1,10 @@
 // The dialog font and the fallbacks that stand in where Tahoma is not installed.
 #include "qt/dialog_font.h"
 
+#include "window/controls.h"
+
 #include <QFont>
 #include <QWidget>
-
-#include "window/controls.h"
 
 void use_dialog_font(QWidget* window) {
     QFont font = window->font();

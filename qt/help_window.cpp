@@ -1,15 +1,15 @@
 // The help window's widgets from its table, its frame, and its keys.
 #include "qt/help_window.h"
 
-#include <QAbstractButton>
-#include <QKeyEvent>
-#include <QLabel>
-
 #include "qt/artwork.h"
 #include "qt/dialog_font.h"
 #include "qt/table_widgets.h"
 #include "window/controls.h"
 #include "window/texts.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QLabel>
 
 using quill::window::ControlKind;
 

@@ -1,12 +1,11 @@
 // The Qt program: the version when asked for it, otherwise the main window until it closes,
 // ending with the status it leaves.
-#include <QApplication>
-#include <iostream>
-
 #include "app/command_line.h"
 #include "app/platform.h"
-
 #include "qt/main_window.h"
+
+#include <QApplication>
+#include <iostream>
 
 int main(int argc, char* argv[]) {
     if (quill::asks_for_version(quill::program_arguments(argc, argv))) {

@@ -2,28 +2,6 @@
 // events and keys handed to the model, and its frame and place under a window manager.
 #include "qt/main_window.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QCheckBox>
-#include <QCloseEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QMimeData>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QDir>
-#include <QFileInfo>
-#include <QFileDialog>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMessageBox>
-#include <QScreen>
-#include <QStyledItemDelegate>
-#include <QTimer>
-#include <QUrl>
-#include <QWindow>
-#include <cstdint>
-
 #include "qt/artwork.h"
 #include "qt/dialog_font.h"
 #include "qt/help_window.h"
@@ -31,6 +9,28 @@
 #include "qt/table_widgets.h"
 #include "window/placement.h"
 #include "window/texts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QScreen>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QUrl>
+#include <QWindow>
+#include <cstdint>
 
 using quill::window::Control;
 using quill::window::MainWindowState;
@@ -56,7 +56,8 @@ protected:
     void accept() override {
         const QStringList files = selectedFiles();
         chosen_ = files.isEmpty() ? directory().absolutePath() : files.front();
-        if (files.size() > 1 || !QFileInfo::exists(chosen_)) QFileDialog::accept(); // its own refusal
+        if (files.size() > 1 || !QFileInfo::exists(chosen_))
+            QFileDialog::accept(); // its own refusal
         else QDialog::accept();
     }
 
@@ -315,10 +316,8 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 Point MainWindow::show_help(const std::optional<Point>& place) {
-    if (place)
-        help_->move(place->x, place->y);
-    else
-        centre_help();
+    if (place) help_->move(place->x, place->y);
+    else centre_help();
     help_->exec();
     return {help_->x(), help_->y()};
 }

@@ -2,6 +2,11 @@
 // handed to the model.
 #pragma once
 
+#include "window/main_window_model.h"
+#include "window/placement.h"
+#include "window/progress_shown.h"
+#include "window/window_view.h"
+
 #include <QDialog>
 #include <QMargins>
 #include <QPoint>
@@ -10,11 +15,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-
-#include "window/main_window_model.h"
-#include "window/placement.h"
-#include "window/progress_shown.h"
-#include "window/window_view.h"
 
 class QTimer;
 class HelpWindow;

@@ -2,15 +2,15 @@
 // events and keys handed to the model.
 #include "qt/restore_window.h"
 
-#include <QAbstractButton>
-#include <QCheckBox>
-#include <QCloseEvent>
-#include <QKeyEvent>
-
 #include "qt/artwork.h"
 #include "qt/dialog_font.h"
 #include "qt/table_widgets.h"
 #include "window/texts.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
 
 using quill::window::RestoreControl;
 

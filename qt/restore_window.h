@@ -1,10 +1,10 @@
 // The restore window on Qt: the products with a kept previous database, to be put back.
 #pragma once
 
+#include "window/restore_model.h"
+
 #include <QDialog>
 #include <array>
-
-#include "window/restore_model.h"
 
 // Built from the restore window's control table and drawn from its model, to which it hands the
 // user's actions; it decides nothing. Shown modally by the main window, it closes when the model

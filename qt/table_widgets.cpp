@@ -1,6 +1,9 @@
 // The widget for each kind of control in the tables, and what a table entry sets on it.
 #include "qt/table_widgets.h"
 
+#include "qt/artwork.h"
+#include "window/controls.h"
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -10,9 +13,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
-
-#include "qt/artwork.h"
-#include "window/controls.h"
 
 using quill::window::ControlKind;
 using quill::window::Picture;

@@ -40,15 +40,18 @@ CategoryCycles held_cycles(const std::optional<HoldingsRecord>& record, std::siz
 
 // The work database holds the selected categories from the source files and
 // every other one as the product it was copied from holds it.
-CategoryCycles cycles_after(const RunOutcome& outcome, const std::optional<HoldingsRecord>& record) {
+CategoryCycles cycles_after(const RunOutcome& outcome,
+                            const std::optional<HoldingsRecord>& record) {
     CategoryCycles cycles = held_cycles(record, *outcome.seed);
     for (const Category c : kCategories)
-        if (const std::optional<std::string>& source = outcome.sources.cycles[index_of(c)]) cycles[index_of(c)] = *source;
+        if (const std::optional<std::string>& source = outcome.sources.cycles[index_of(c)])
+            cycles[index_of(c)] = *source;
     return cycles;
 }
 
-CheckedProduct check_product(std::size_t row, const CheckReport& report, const std::optional<HoldingsRecord>& record,
-                           const CategoryRows& rows_after) {
+CheckedProduct check_product(std::size_t row, const CheckReport& report,
+                             const std::optional<HoldingsRecord>& record,
+                             const CategoryRows& rows_after) {
     CheckedProduct product;
     product.row = row;
     const auto& failures = report.outcome.failures;
@@ -77,7 +80,8 @@ CheckReport check_update(RunHost& host, RunOptions options) {
                                         : CategoryRows{};
     const TargetSelection selected = host.targets_selected();
     for (std::size_t row = 0; row < kTargetCount; ++row)
-        if (selected[row]) report.products.push_back(check_product(row, report, record, rows_after));
+        if (selected[row])
+            report.products.push_back(check_product(row, report, record, rows_after));
     return report;
 }
 

@@ -16,12 +16,13 @@ namespace {
 constexpr const char* kCurrent = "current";
 constexpr const char* kPrevious = "previous";
 
-constexpr Command kCreate{
-    "CREATE TABLE IF NOT EXISTS Holding ("
-    " TargetKey TEXT NOT NULL, Generation TEXT NOT NULL,"
-    " Airports TEXT NOT NULL, NavAids TEXT NOT NULL, Waypoints TEXT NOT NULL, Airways TEXT NOT NULL,"
-    " Updated TEXT NOT NULL, Categories TEXT NOT NULL, FileSize INTEGER NOT NULL, FileTime INTEGER NOT NULL,"
-    " PRIMARY KEY (TargetKey, Generation))"};
+constexpr Command kCreate{"CREATE TABLE IF NOT EXISTS Holding ("
+                          " TargetKey TEXT NOT NULL, Generation TEXT NOT NULL,"
+                          " Airports TEXT NOT NULL, NavAids TEXT NOT NULL, Waypoints TEXT NOT "
+                          "NULL, Airways TEXT NOT NULL,"
+                          " Updated TEXT NOT NULL, Categories TEXT NOT NULL, FileSize INTEGER NOT "
+                          "NULL, FileTime INTEGER NOT NULL,"
+                          " PRIMARY KEY (TargetKey, Generation))"};
 constexpr Command kBegin{"BEGIN IMMEDIATE"};
 constexpr Command kCommit{"COMMIT"};
 
@@ -57,18 +58,24 @@ HoldingsRecord::HoldingsRecord(const std::string& work_folder) {
     kCreate.execute(connection_);
 }
 
-std::optional<Holding> HoldingsRecord::current(const TargetRow& row) const { return read(row, kCurrent); }
-std::optional<Holding> HoldingsRecord::previous(const TargetRow& row) const { return read(row, kPrevious); }
+std::optional<Holding> HoldingsRecord::current(const TargetRow& row) const {
+    return read(row, kCurrent);
+}
+std::optional<Holding> HoldingsRecord::previous(const TargetRow& row) const {
+    return read(row, kPrevious);
+}
 
 std::optional<Holding> HoldingsRecord::read(const TargetRow& row, const char* generation) const {
-    Statement query(connection_,
-                    "SELECT Airports, NavAids, Waypoints, Airways, Updated, Categories, FileSize, FileTime"
-                    " FROM Holding WHERE TargetKey = ? AND Generation = ?");
+    Statement query(
+        connection_,
+        "SELECT Airports, NavAids, Waypoints, Airways, Updated, Categories, FileSize, FileTime"
+        " FROM Holding WHERE TargetKey = ? AND Generation = ?");
     query.bind_text(0, row.key, false);
     query.bind_text(1, generation, false);
     if (!query.step()) return std::nullopt;
     Holding holding;
-    for (int i = 0; i < static_cast<int>(kCategoryCount); ++i) holding.cycles[i] = query.column_text(i);
+    for (int i = 0; i < static_cast<int>(kCategoryCount); ++i)
+        holding.cycles[i] = query.column_text(i);
     holding.updated = query.column_text(4);
     holding.categories = query.column_text(5);
     holding.file_size = query.column_int64(6);
@@ -76,7 +83,8 @@ std::optional<Holding> HoldingsRecord::read(const TargetRow& row, const char* ge
     return holding;
 }
 
-void HoldingsRecord::write(const TargetRow& row, const char* generation, const std::optional<Holding>& holding) {
+void HoldingsRecord::write(const TargetRow& row, const char* generation,
+                           const std::optional<Holding>& holding) {
     if (!holding) {
         Statement remove(connection_, "DELETE FROM Holding WHERE TargetKey = ? AND Generation = ?");
         remove.bind_text(0, row.key, false);
@@ -84,10 +92,12 @@ void HoldingsRecord::write(const TargetRow& row, const char* generation, const s
         remove.execute();
         return;
     }
-    Statement insert(connection_, "INSERT OR REPLACE INTO Holding VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    Statement insert(connection_,
+                     "INSERT OR REPLACE INTO Holding VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     insert.bind_text(0, row.key, false);
     insert.bind_text(1, generation, false);
-    for (int i = 0; i < static_cast<int>(kCategoryCount); ++i) insert.bind_text(2 + i, holding->cycles[i], false);
+    for (int i = 0; i < static_cast<int>(kCategoryCount); ++i)
+        insert.bind_text(2 + i, holding->cycles[i], false);
     insert.bind_text(6, holding->updated, false);
     insert.bind_text(7, holding->categories, false);
     insert.bind_int64(8, holding->file_size);
@@ -95,14 +105,17 @@ void HoldingsRecord::write(const TargetRow& row, const char* generation, const s
     insert.execute();
 }
 
-void HoldingsRecord::published(const TargetRow& row, const SelectedCycles& updated, bool kept_previous) {
+void HoldingsRecord::published(const TargetRow& row, const SelectedCycles& updated,
+                               bool kept_previous) {
     in_transaction(connection_, [&] {
         const std::optional<Holding> before = current(row);
         if (kept_previous) write(row, kPrevious, before);
         Holding now_held;
         for (const Category c : kCategories) {
             const std::size_t i = index_of(c);
-            now_held.cycles[i] = updated[i] ? *updated[i] : before ? before->cycles[i] : kUnknownCycle;
+            now_held.cycles[i] = updated[i] ? *updated[i]
+                                 : before   ? before->cycles[i]
+                                            : kUnknownCycle;
         }
         now_held.updated = now(connection_);
         now_held.categories = category_list(updated);

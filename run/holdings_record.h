@@ -35,7 +35,6 @@ struct Holding {
 // hold nanoseconds since 1970 (Linux) or 100-nanosecond ticks since 1601 (Windows).
 std::int64_t recorded_file_time(std::int64_t stored);
 
-
 // The record in the work folder of what each target database holds now and
 // what its kept previous database holds: a small SQLite database, written
 // after each target is published or restored.

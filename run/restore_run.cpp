@@ -4,9 +4,9 @@
 
 #include "app/error.h"
 #include "app/file_system.h"
-#include "run/holdings_record.h"
 #include "publish/previous_database.h"
 #include "publish/target_faults.h"
+#include "run/holdings_record.h"
 
 namespace quill {
 

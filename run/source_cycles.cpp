@@ -9,7 +9,8 @@
 
 namespace quill {
 
-SelectedCycles read_source_cycles(const std::string& source_folder, const CategorySelection& selected) {
+SelectedCycles read_source_cycles(const std::string& source_folder,
+                                  const CategorySelection& selected) {
     SelectedCycles cycles;
     for (const Category c : kCategories) {
         if (!selected[index_of(c)]) continue;
@@ -20,8 +21,10 @@ SelectedCycles read_source_cycles(const std::string& source_folder, const Catego
 }
 
 std::string mixed_cycles_warning(const SelectedCycles& cycles) {
-    const auto first = std::ranges::find_if(cycles, [](const auto& cycle) { return cycle.has_value(); });
-    const bool all_agree = std::ranges::all_of(cycles, [&](const auto& cycle) { return !cycle || cycle == *first; });
+    const auto first =
+        std::ranges::find_if(cycles, [](const auto& cycle) { return cycle.has_value(); });
+    const bool all_agree =
+        std::ranges::all_of(cycles, [&](const auto& cycle) { return !cycle || cycle == *first; });
     if (all_agree) return {};
     std::string files;
     for (const Category c : kCategories) {

@@ -13,7 +13,8 @@ namespace quill {
 // line ("none" when it names none); nothing for a category not selected.
 using SelectedCycles = std::array<std::optional<std::string>, kCategoryCount>;
 
-SelectedCycles read_source_cycles(const std::string& source_folder, const CategorySelection& selected);
+SelectedCycles read_source_cycles(const std::string& source_folder,
+                                  const CategorySelection& selected);
 
 // "Warning: the source files name different data cycles: apt.dat 2601,
 // earth_fix.dat 2606", every selected file in category order; empty when

@@ -72,15 +72,16 @@ void warn_of_older_cycles(SourceFindings& findings, const TargetSelection& targe
         if (!cycle) continue;
         const std::string holders = newer_holders(c, *cycle, targets, *record);
         if (holders.empty()) continue;
-        findings.warnings.push_back({c, "Warning: " + std::string(source_name(c)) + " is of data cycle " +
-                                            *cycle + ", older than the one held by " + holders});
+        findings.warnings.push_back({c, "Warning: " + std::string(source_name(c)) +
+                                            " is of data cycle " + *cycle +
+                                            ", older than the one held by " + holders});
     }
 }
 
 } // namespace
 
 SourceFindings examine_sources(const std::string& source_folder, const CategorySelection& selected,
-                              const TargetSelection& targets, const std::string& work_folder) {
+                               const TargetSelection& targets, const std::string& work_folder) {
     std::vector<SourceWarning> cut_short;
     for (const Category c : kCategories) {
         if (!selected[index_of(c)]) continue;

@@ -34,6 +34,6 @@ struct SourceFindings {
 // (it may have been cut short), and when a file's cycle is older than the one
 // the work folder's record says a selected target holds.
 SourceFindings examine_sources(const std::string& source_folder, const CategorySelection& selected,
-                              const TargetSelection& targets, const std::string& work_folder);
+                               const TargetSelection& targets, const std::string& work_folder);
 
 } // namespace quill

@@ -1,9 +1,6 @@
 // The update run: its steps in order, and the threads that share them.
 #include "run/update_run.h"
 
-#include "publish/copies_ahead.h"
-#include "run/holdings_record.h"
-#include "publish/target_databases.h"
 #include "app/counted_text.h"
 #include "app/error.h"
 #include "app/platform.h"
@@ -16,9 +13,12 @@
 #include "convert/source_files.h"
 #include "database/quick_check.h"
 #include "load/database_thread.h"
-#include "text/intermediate_files.h"
 #include "load/load_feed.h"
 #include "load/load_steps.h"
+#include "publish/copies_ahead.h"
+#include "publish/target_databases.h"
+#include "run/holdings_record.h"
+#include "text/intermediate_files.h"
 
 #include <algorithm>
 #include <array>
@@ -30,10 +30,11 @@
 namespace quill {
 
 std::size_t convert_category(Category category, const std::string& source_folder,
-                            const std::string& work_folder,
-                            const std::function<void(const std::string&)>& airport_line_error) {
+                             const std::string& work_folder,
+                             const std::function<void(const std::string&)>& airport_line_error) {
     switch (category) {
-    case Category::Airports: return convert_airports(source_folder, work_folder, airport_line_error);
+    case Category::Airports:
+        return convert_airports(source_folder, work_folder, airport_line_error);
     case Category::NavAids: return convert_navaids(source_folder, work_folder);
     case Category::Waypoints: return convert_fixes(source_folder, work_folder);
     case Category::Airways: return convert_airways(source_folder, work_folder);
@@ -61,7 +62,8 @@ namespace {
 
 // "apt.dat holds no airport: it is empty or not an X-Plane apt.dat"
 Error no_record_error(Category category) {
-    constexpr std::array<std::string_view, kCategoryCount> records{"airport", "navaid", "fix", "airway"};
+    constexpr std::array<std::string_view, kCategoryCount> records{"airport", "navaid", "fix",
+                                                                   "airway"};
     const std::string file(source_name(category));
     return Error(file + " holds no " + std::string(records[index_of(category)]) +
                  ": it is empty or not an X-Plane " + file);
@@ -143,7 +145,8 @@ public:
             const std::size_t records = host_.convert(category, work_folder_);
             // A file that yields nothing would empty the product's tables.
             if (records == 0) throw no_record_error(category);
-            if (category == Category::Airports) tell_airport_lines_left_out(host_, outcome_.sources);
+            if (category == Category::Airports)
+                tell_airport_lines_left_out(host_, outcome_.sources);
             go_on_if_cut_short(host_, category, outcome_.sources, not_x_plane_);
             outcome_.records[index_of(category)] = records;
             converted(category);
@@ -318,13 +321,14 @@ RunOutcome run_update(RunHost& host, const RunOptions& options) {
     // line comes before those of the targets published.
     outcome.failures = std::move(passed_over);
     if (!options.publish) {
-        for (TargetOutcome& result : try_targets(receivers)) outcome.failures.push_back(std::move(result));
+        for (TargetOutcome& result : try_targets(receivers))
+            outcome.failures.push_back(std::move(result));
         return outcome;
     }
-    for (const TargetOutcome& result : outcome.failures) host.progress(publish_failure_line(result));
-    for (TargetOutcome& result :
-         publish(host, work_folder, receivers, outcome.sources.cycles,
-                 copy_thread ? &*copy_thread : nullptr))
+    for (const TargetOutcome& result : outcome.failures)
+        host.progress(publish_failure_line(result));
+    for (TargetOutcome& result : publish(host, work_folder, receivers, outcome.sources.cycles,
+                                         copy_thread ? &*copy_thread : nullptr))
         outcome.failures.push_back(std::move(result));
     return outcome;
 }

@@ -10,8 +10,8 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,8 +65,8 @@ private:
 // Runs the converter of one category from the source folder into the work
 // folder; gives the records written.
 std::size_t convert_category(Category category, const std::string& source_folder,
-                     const std::string& work_folder,
-                     const std::function<void(const std::string&)>& airport_line_error);
+                             const std::string& work_folder,
+                             const std::function<void(const std::string&)>& airport_line_error);
 
 struct RunOptions {
     std::string work_folder; // ends with a separator

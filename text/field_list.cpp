@@ -61,7 +61,8 @@ void FieldList::split_blanks(std::string_view line, std::size_t max_fields) {
         }
         if (p == end) return;
         if (*p == '"') {
-            p = line.data() + read_quoted(up_to_nul(line), static_cast<std::size_t>(p - line.data()));
+            p = line.data() +
+                read_quoted(up_to_nul(line), static_cast<std::size_t>(p - line.data()));
             continue;
         }
         const char* const first = p;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-
 #include <zlib.h>
 
 namespace quill {

@@ -45,8 +45,7 @@ public:
 
     // Joins the fields (at least one) with "|" and writes them as one line.
     template <RecordField... Fields>
-        requires(sizeof...(Fields) > 0)
-    void write(const Fields&... fields) {
+    requires(sizeof...(Fields) > 0) void write(const Fields&... fields) {
         if (++lines_ == watched_line_) [[unlikely]]
             throw_record_reached();
         // the pipes between the fields, CR and LF

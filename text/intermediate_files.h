@@ -14,10 +14,26 @@ namespace quill {
 
 // The twenty intermediate files, in the order the converters make them.
 enum class Intermediate : std::size_t {
-    AirportLand, AirportWater, AirportHeli, AirportComms, AirportInfo,
-    Ndb, NdbDme, Vor, VorDme, Vortac, Tacan, Dme, Localizer, Glideslope, MarkerBeacon, Fpap, Ltp,
+    AirportLand,
+    AirportWater,
+    AirportHeli,
+    AirportComms,
+    AirportInfo,
+    Ndb,
+    NdbDme,
+    Vor,
+    VorDme,
+    Vortac,
+    Tacan,
+    Dme,
+    Localizer,
+    Glideslope,
+    MarkerBeacon,
+    Fpap,
+    Ltp,
     Fix,
-    AirwayLow, AirwayHigh,
+    AirwayLow,
+    AirwayHigh,
 };
 inline constexpr std::size_t kIntermediateCount = 20;
 

@@ -49,7 +49,8 @@ bool check_grammar(std::string_view text, std::string_view& body, bool& has_digi
 // Plain decimal text ("47.5", "-122.25", "3E-5") that from_chars reads whole
 // needs no separate grammar check: what it accepts in this shape, the grammar does.
 bool parse_plain_number(std::string_view text, double& value) {
-    if (text.empty() || !is_digit(text.back()) || !(is_digit(text[0]) || text[0] == '-')) return false;
+    if (text.empty() || !is_digit(text.back()) || !(is_digit(text[0]) || text[0] == '-'))
+        return false;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && end == text.data() + text.size();
 }
@@ -69,7 +70,7 @@ bool underflows(std::string_view body) {
         if (c == '.') {
             fraction = true;
         } else if (!is_digit(c)) {
-            continue;  // the sign
+            continue; // the sign
         } else if (fraction) {
             if (significant || c != '0') break;
             --magnitude;
@@ -126,7 +127,8 @@ std::string format_number(double value) {
     // d.dddddddddddddde[+-]xx: the value rounded to 15 significant digits,
     // exactly as printf's "%.14e" gives it, without printf's cost.
     char* const end =
-        std::to_chars(digits, digits + sizeof digits - 1, value, std::chars_format::scientific, 14).ptr;
+        std::to_chars(digits, digits + sizeof digits - 1, value, std::chars_format::scientific, 14)
+            .ptr;
     *end = '\0';
     std::string_view text(digits, static_cast<std::size_t>(end - digits));
     const bool negative = text.front() == '-';

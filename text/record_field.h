@@ -19,7 +19,8 @@ constexpr UpperCased upper_cased(std::string_view text) { return {text}; }
 
 // A field of a record: a text written as it is, or an upper-cased one.
 template <typename Field>
-concept RecordField = std::convertible_to<const Field&, std::string_view> || std::same_as<Field, UpperCased>;
+concept RecordField =
+    std::convertible_to<const Field&, std::string_view> || std::same_as<Field, UpperCased>;
 
 constexpr std::string_view field_text(std::string_view text) { return text; }
 constexpr std::string_view field_text(UpperCased field) { return field.text; }
@@ -51,7 +52,8 @@ void copy_word(char* out, const char* in) {
 // the one before it. Reads stay inside the field.
 template <bool Upper, typename Word>
 void copy_words(char* out, const char* in, std::size_t n) {
-    for (std::size_t i = 0; i + sizeof(Word) < n; i += sizeof(Word)) copy_word<Upper, Word>(out + i, in + i);
+    for (std::size_t i = 0; i + sizeof(Word) < n; i += sizeof(Word))
+        copy_word<Upper, Word>(out + i, in + i);
     copy_word<Upper, Word>(out + n - sizeof(Word), in + n - sizeof(Word));
 }
 

@@ -25,7 +25,8 @@ std::optional<EntryPlace> entry_place(const std::string& path) {
     for (std::size_t at = path.find(kEntryMark); at != std::string::npos;
          at = path.find(kEntryMark, at + 1)) {
         std::string zip = path.substr(0, at);
-        if (file_exists(zip)) return EntryPlace{std::move(zip), path.substr(at + kEntryMark.size())};
+        if (file_exists(zip))
+            return EntryPlace{std::move(zip), path.substr(at + kEntryMark.size())};
     }
     return std::nullopt;
 }

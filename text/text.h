@@ -1,10 +1,10 @@
 // Small text helpers of the converters: trimming, upper-casing and the lines they skip.
 #pragma once
 
+#include "app/characters.h"
+
 #include <string>
 #include <string_view>
-
-#include "app/characters.h"
 
 namespace quill {
 

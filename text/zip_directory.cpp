@@ -33,12 +33,14 @@ std::uint32_t u32(std::string_view bytes, std::size_t at) {
 
 [[noreturn]] void in_parts(const std::string& zip) {
     throw zip_fault("This zip is one part of a zip split into several, which Quillstrom cannot "
-                    "read. Download the cycle as one zip file.", zip);
+                    "read. Download the cycle as one zip file.",
+                    zip);
 }
 
 [[noreturn]] void needs_zip64(const std::string& zip) {
     throw zip_fault("This zip needs the zip format's 64-bit extension, which Quillstrom cannot "
-                    "read. Extract it and give the folder it makes.", zip);
+                    "read. Extract it and give the folder it makes.",
+                    zip);
 }
 
 // The directory's place in the file, as its end record tells it.
@@ -55,7 +57,8 @@ std::optional<EndRecord> find_end_record(std::string_view tail, const std::strin
     for (std::size_t at = tail.size() - kEndSize + 1; at-- > 0;) {
         if (u32(tail, at) != kEndSignature) continue;
         if (at + kEndSize + u16(tail, at + 20) != tail.size()) continue;
-        if (u16(tail, at + 4) != 0 || u16(tail, at + 6) != 0 || u16(tail, at + 8) != u16(tail, at + 10))
+        if (u16(tail, at + 4) != 0 || u16(tail, at + 6) != 0 ||
+            u16(tail, at + 8) != u16(tail, at + 10))
             in_parts(zip);
         EndRecord end{u16(tail, at + 10), u32(tail, at + 12), u32(tail, at + 16), at};
         if (end.entries == kTooMany16 || end.directory_size == kTooLarge32 ||
@@ -70,9 +73,11 @@ std::optional<EndRecord> find_end_record(std::string_view tail, const std::strin
     file.seek(0);
     if (read_up_to(file, kLocalSignature.size()) == kLocalSignature)
         throw zip_fault("This zip was cut short: its directory, at its end, is missing, as when a "
-                        "download stops early. Download the cycle again.", zip);
+                        "download stops early. Download the cycle again.",
+                        zip);
     throw zip_fault("This file is not a zip file, though its name ends in .zip: the download may "
-                    "have saved a web page under its name. Download the cycle again.", zip);
+                    "have saved a web page under its name. Download the cycle again.",
+                    zip);
 }
 
 [[noreturn]] void damaged_directory(const std::string& zip) {
@@ -95,8 +100,7 @@ ZipEntry read_entry(std::string_view directory, std::size_t& at, const std::stri
     entry.size = u32(directory, at + 24);
     entry.header_offset = u32(directory, at + 42);
     entry.name = std::string(directory.substr(at + kEntrySize, name_size));
-    if (u16(directory, at + 34) != 0)
-        in_parts(zip);
+    if (u16(directory, at + 34) != 0) in_parts(zip);
     if (entry.compressed_size == kTooLarge32 || entry.size == kTooLarge32 ||
         entry.header_offset == kTooLarge32)
         needs_zip64(zip);
@@ -109,7 +113,8 @@ ZipEntry read_entry(std::string_view directory, std::size_t& at, const std::stri
 std::optional<std::uint64_t> data_offset(SystemFile& zip, const ZipEntry& entry) {
     zip.seek(entry.header_offset);
     const std::string header = read_up_to(zip, kLocalHeaderSize);
-    if (header.size() < kLocalHeaderSize || !header.starts_with(kLocalSignature)) return std::nullopt;
+    if (header.size() < kLocalHeaderSize || !header.starts_with(kLocalSignature))
+        return std::nullopt;
     return entry.header_offset + kLocalHeaderSize + u16(header, 26) + u16(header, 28);
 }
 

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <optional>
 #include <vector>
-
 #include <zlib.h>
 
 namespace quill {
@@ -23,7 +22,8 @@ std::string entry_name(const ZipEntry& entry) {
 
 } // namespace
 
-ZipEntryReader::ZipEntryReader(const std::string& zip_path, const ZipEntry& entry, std::string place)
+ZipEntryReader::ZipEntryReader(const std::string& zip_path, const ZipEntry& entry,
+                               std::string place)
     : entry_(entry), place_(std::move(place)),
       file_(located(zip_path, 0, [&] { return SystemFile::open_to_read(zip_path); })),
       compressed_left_(entry.compressed_size), left_(entry.size) {
@@ -46,18 +46,22 @@ void ZipEntryReader::refuse_unread_kinds() const {
     const std::string name = entry_name(entry_);
     if (entry_.flags & kEncryptedFlag)
         throw zip_fault(name + " is encrypted in the zip, which Quillstrom cannot read. Extract "
-                        "the zip with its password and give the folder it makes.", place_);
+                               "the zip with its password and give the folder it makes.",
+                        place_);
     if (entry_.method != kStored && entry_.method != kDeflated)
         throw zip_fault(name + " is compressed in the zip with a method Quillstrom cannot read (" +
-                        std::to_string(entry_.method) + "; it reads stored and deflated entries). "
-                        "Extract the zip and give the folder it makes.", place_);
+                            std::to_string(entry_.method) +
+                            "; it reads stored and deflated entries). "
+                            "Extract the zip and give the folder it makes.",
+                        place_);
     if (entry_.method == kStored && entry_.compressed_size != entry_.size)
         damaged("its stored size differs from its declared size");
 }
 
 void ZipEntryReader::damaged(const std::string& why) const {
     throw zip_fault(entry_name(entry_) + " is damaged in the zip: " + why +
-                    ". Download the cycle again.", place_);
+                        ". Download the cycle again.",
+                    place_);
 }
 
 std::size_t ZipEntryReader::read(char* buffer, std::size_t size) {
@@ -125,7 +129,8 @@ void ZipEntryReader::finish() {
                 damaged("it holds more than the " + std::to_string(entry_.size) +
                         " bytes its zip directory declares");
             if (step == InflateStream::Step::Ended) break;
-            if (step == InflateStream::Step::Damaged || (inflate_->wants_input() && compressed_left_ == 0))
+            if (step == InflateStream::Step::Damaged ||
+                (inflate_->wants_input() && compressed_left_ == 0))
                 damaged("its compressed data cannot be read");
         }
     }
@@ -136,7 +141,8 @@ void ZipEntryReader::finish() {
 void ZipEntryReader::skip_to_last(std::size_t bytes) {
     std::vector<char> skipped(kInputSize);
     while (left_ > bytes) {
-        const std::size_t step = static_cast<std::size_t>(std::min<std::uint64_t>(skipped.size(), left_ - bytes));
+        const std::size_t step =
+            static_cast<std::size_t>(std::min<std::uint64_t>(skipped.size(), left_ - bytes));
         read(skipped.data(), step);
     }
 }

@@ -1,10 +1,10 @@
 // The Win32 class and styles of each kind of control in the tables.
 #include "win32/child_controls.h"
 
-#include <commctrl.h>
-
 #include "app/wide_text.h"
 #include "win32/dpi_sizes.h"
+
+#include <commctrl.h>
 
 namespace quill::win32 {
 

@@ -1,11 +1,11 @@
 // Makes and lays out the child controls of both Win32 windows from their control tables.
 #pragma once
 
+#include "window/controls.h"
+
 #include <windows.h>
 
 #include <string>
-
-#include "window/controls.h"
 
 namespace quill::win32 {
 

@@ -1,12 +1,12 @@
 // The message box by its kind, and the folder chooser through the shell's file dialog.
 #include "win32/dialogs.h"
 
+#include "app/wide_text.h"
+#include "window/texts.h"
+
 #include <shobjidl.h>
 
 #include <memory>
-
-#include "app/wide_text.h"
-#include "window/texts.h"
 
 namespace quill::win32 {
 
@@ -35,8 +35,8 @@ struct FreeText {
 // Opens the dialog at the folder; a folder the shell cannot name leaves the dialog's own choice.
 void open_at(IFileOpenDialog& dialog, const std::string& folder) {
     IShellItem* made = nullptr;
-    if (FAILED(::SHCreateItemFromParsingName(to_wide(folder).c_str(), nullptr,
-                                             IID_PPV_ARGS(&made))))
+    if (FAILED(
+            ::SHCreateItemFromParsingName(to_wide(folder).c_str(), nullptr, IID_PPV_ARGS(&made))))
         return;
     const ComPointer<IShellItem> item(made);
     dialog.SetFolder(item.get());

@@ -2,12 +2,12 @@
 // folder chooser.
 #pragma once
 
+#include "window/window_view.h"
+
 #include <windows.h>
 
 #include <optional>
 #include <string>
-
-#include "window/window_view.h"
 
 namespace quill::win32 {
 

@@ -2,9 +2,9 @@
 // dpi of the monitor the window is on.
 #pragma once
 
-#include <windows.h>
-
 #include "window/controls.h"
+
+#include <windows.h>
 
 namespace quill::win32 {
 

@@ -1,15 +1,15 @@
 // The help window on Win32: how to obtain the cycle files.
 #pragma once
 
+#include "win32/gdi_objects.h"
+#include "window/controls.h"
+#include "window/window_state.h"
+
 #include <windows.h>
 
 #include <array>
 #include <memory>
 #include <optional>
-
-#include "win32/gdi_objects.h"
-#include "window/controls.h"
-#include "window/window_state.h"
 
 // A tool window of static text and "Done", built from the help table. Made
 // hidden with the main window, shown modally by "?", hidden again when closed.

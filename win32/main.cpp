@@ -1,14 +1,15 @@
 // The Win32 program: the version when asked for it, otherwise the main window until it closes,
 // ending with the status it leaves.
-#include <windows.h>
-#include <commctrl.h>
-
-#include <iostream>
-
 #include "app/command_line.h"
 #include "app/platform.h"
 #include "win32/com_apartment.h"
 #include "win32/main_window.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <iostream>
 
 // A long run keeps the window busy on purpose: it is not to be replaced by a
 // "Not responding" ghost meanwhile.

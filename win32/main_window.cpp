@@ -2,11 +2,6 @@
 // state drawn on them, their messages and keys handed to the model.
 #include "win32/main_window.h"
 
-#include <commctrl.h>
-#include <windowsx.h>
-
-#include <algorithm>
-
 #include "app/wide_text.h"
 #include "win32/child_controls.h"
 #include "win32/dialogs.h"
@@ -17,6 +12,11 @@
 #include "win32/window_class.h"
 #include "window/placement.h"
 #include "window/texts.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <algorithm>
 
 namespace quill::win32 {
 

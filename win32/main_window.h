@@ -2,7 +2,15 @@
 // user's actions handed to the model.
 #pragma once
 
+#include "win32/gdi_objects.h"
+#include "win32/help_window.h"
+#include "window/main_window_model.h"
+#include "window/placement.h"
+#include "window/progress_shown.h"
+#include "window/window_view.h"
+
 #include <windows.h>
+
 #include <shellapi.h> // HDROP, which the lean windows.h leaves out
 
 #include <array>
@@ -10,13 +18,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "win32/gdi_objects.h"
-#include "win32/help_window.h"
-#include "window/main_window_model.h"
-#include "window/placement.h"
-#include "window/progress_shown.h"
-#include "window/window_view.h"
 
 // It decides nothing. Its controls are laid out from the control table at the
 // monitor's dpi; at 96 dpi every pixel is the table's own.

@@ -2,9 +2,9 @@
 // rectangles both that and the main window's keeping on screen are reckoned from.
 #pragma once
 
-#include <windows.h>
-
 #include "window/window_state.h"
+
+#include <windows.h>
 
 namespace quill::win32 {
 

@@ -1,14 +1,14 @@
 // The restore window on Win32: the products with a kept previous database, to be put back.
 #pragma once
 
+#include "win32/gdi_objects.h"
+#include "window/restore_model.h"
+
 #include <windows.h>
 
 #include <array>
 #include <memory>
 #include <optional>
-
-#include "win32/gdi_objects.h"
-#include "window/restore_model.h"
 
 // Built from the restore window's control table at the dpi of the owner's monitor, drawn from
 // its model, to which it hands the user's actions; it decides nothing. Shown modally by the

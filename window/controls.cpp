@@ -2,10 +2,10 @@
 // product rows and categories.
 #include "window/controls.h"
 
-#include <algorithm>
-
 #include "app/desktop_words.h"
 #include "app/target_table.h"
+
+#include <algorithm>
 
 namespace quill::window {
 

@@ -2,11 +2,11 @@
 // name, place and size, text, font and picture, and the order in which Tab visits them.
 #pragma once
 
+#include "app/categories.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
-
-#include "app/categories.h"
 
 // Places and sizes are pixels at 96 dpi, relative to the group box for the controls inside one.
 

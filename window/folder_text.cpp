@@ -1,12 +1,12 @@
 // How a folder text is read as a folder or a zip file, and how one without source files is told.
 #include "window/folder_text.h"
 
-#include <algorithm>
-
 #include "app/categories.h"
 #include "app/error.h"
 #include "app/file_system.h"
 #include "convert/source_files.h"
+
+#include <algorithm>
 
 namespace quill::window {
 
@@ -31,7 +31,8 @@ std::optional<EmptyFolder> why_empty(const std::string& folder) {
     } catch (const Error& error) {
         return EmptyFolder{Fault::UnreadableZip, {}, error.message()};
     }
-    return EmptyFolder{Fault::NoSourceFile, zip ? std::nullopt : subfolder_with_sources(folder), {}};
+    return EmptyFolder{
+        Fault::NoSourceFile, zip ? std::nullopt : subfolder_with_sources(folder), {}};
 }
 
 } // namespace
@@ -43,9 +44,7 @@ std::string folder_named(const std::string& text) {
     return first < last ? std::string(first, last) : std::string();
 }
 
-bool names_a_source(const std::string& path) {
-    return folder_exists(path) || is_zip_source(path);
-}
+bool names_a_source(const std::string& path) { return folder_exists(path) || is_zip_source(path); }
 
 bool offers_source_file(const std::string& folder, Category category) {
     try {

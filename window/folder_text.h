@@ -1,10 +1,10 @@
 // The folder (or zip file) a folder text names, and why it offers nothing to run.
 #pragma once
 
+#include "app/categories.h"
+
 #include <optional>
 #include <string>
-
-#include "app/categories.h"
 
 namespace quill::window {
 

@@ -2,11 +2,11 @@
 // keyboard user: what the product databases hold and the cycle of the folder's source files.
 #pragma once
 
-#include <array>
-#include <string>
-
 #include "app/categories.h"
 #include "app/target_table.h"
+
+#include <array>
+#include <string>
 
 namespace quill::window {
 

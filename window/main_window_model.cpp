@@ -240,9 +240,9 @@ void MainWindowModel::activate(Control button) {
 // The chooser opens at the folder the text names, when there is one.
 void MainWindowModel::choose_folder() {
     const std::string named = this->folder();
-    const std::optional<std::string> folder = view_.choose_folder(
-        std::string(kFolderChooserTitle),
-        folder_exists(named) ? std::optional(named) : std::nullopt);
+    const std::optional<std::string> folder =
+        view_.choose_folder(std::string(kFolderChooserTitle),
+                            folder_exists(named) ? std::optional(named) : std::nullopt);
     if (folder) set_folder_text(*folder);
     draw();
 }

@@ -1,15 +1,15 @@
 // The main window without a toolkit: its state, the events it takes and every decision it makes.
 #pragma once
 
-#include <array>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "app/categories.h"
 #include "app/target_table.h"
 #include "window/window_state.h"
 #include "window/window_view.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace quill {
 struct TargetOutcome;

@@ -1,9 +1,6 @@
 // Restoring from the window: the restore window opened over the products with a previous
 // database kept, and the chosen ones put back as the headless tool's --restore does, shown as a
 // run is, with progress lines and a closing box.
-#include <algorithm>
-#include <iterator>
-
 #include "app/error.h"
 #include "run/not_updated_story.h"
 #include "run/restore_run.h"
@@ -11,6 +8,9 @@
 #include "window/main_window_model.h"
 #include "window/restore_model.h"
 #include "window/texts.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace quill::window {
 

@@ -1,15 +1,15 @@
 // RUN: the update as the window shows it, with its progress lines, its locking and busy cursor,
 // its messages, and the status an unattended run ends with.
-#include <iostream>
-
 #include "app/error.h"
-#include "run/exit_status.h"
-#include "run/not_updated_story.h"
 #include "publish/target_databases.h"
 #include "publish/target_faults.h"
+#include "run/exit_status.h"
+#include "run/not_updated_story.h"
 #include "run/update_run.h"
 #include "window/main_window_model.h"
 #include "window/texts.h"
+
+#include <iostream>
 
 namespace quill::window {
 
@@ -139,10 +139,9 @@ void MainWindowModel::finish(const std::vector<TargetOutcome>& not_updated, std:
     remember_not_updated(not_updated);
     describe_holdings();
     const bool clean = not_updated.empty() && warnings_.empty();
-    const std::string story =
-        closing_message(targets, not_updated.size(),
-                        not_updated_lines(not_updated, Replacing::Update, run_again_with_only),
-                        warnings_);
+    const std::string story = closing_message(
+        targets, not_updated.size(),
+        not_updated_lines(not_updated, Replacing::Update, run_again_with_only), warnings_);
     if (!clean) {
         add_progress(" ");
         add_progress(story);

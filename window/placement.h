@@ -1,10 +1,10 @@
 // Where the windows go on the screen, for both views; sizes are outer sizes, frame included.
 #pragma once
 
-#include <optional>
-
 #include "window/controls.h"
 #include "window/window_state.h"
+
+#include <optional>
 
 namespace quill::window {
 

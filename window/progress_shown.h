@@ -2,11 +2,11 @@
 // lines by adding only the new ones, or by emptying it first when the model has emptied its own.
 #pragma once
 
+#include "window/window_state.h"
+
 #include <cstddef>
 #include <span>
 #include <string>
-
-#include "window/window_state.h"
 
 namespace quill::window {
 

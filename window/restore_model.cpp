@@ -2,9 +2,9 @@
 // products as it lists, its boxes, buttons and keys.
 #include "window/restore_model.h"
 
-#include <algorithm>
-
 #include "run/restore_run.h"
+
+#include <algorithm>
 
 namespace quill::window {
 

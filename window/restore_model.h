@@ -2,16 +2,16 @@
 // boxes and buttons, its layout for the products it lists, and what the user chose.
 #pragma once
 
+#include "app/target_table.h"
+#include "run/holdings_record.h"
+#include "window/controls.h"
+#include "window/window_state.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "app/target_table.h"
-#include "run/holdings_record.h"
-#include "window/controls.h"
-#include "window/window_state.h"
 
 namespace quill::window {
 

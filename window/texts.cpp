@@ -39,8 +39,9 @@ std::string restore_again_with_only(const TargetRow& target) {
 
 std::string cut_short_question(const std::string& path) {
     const std::string name = path.substr(path.find_last_of("/\\") + 1);
-    return name + " does not end with its end line 99: it may have been cut short in the "
-                  "download.\n" +
+    return name +
+           " does not end with its end line 99: it may have been cut short in the "
+           "download.\n" +
            path + "\n\nUpdate the product databases from it all the same?";
 }
 

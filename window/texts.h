@@ -2,12 +2,12 @@
 // are in controls.h.
 #pragma once
 
+#include "app/target_table.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "app/target_table.h"
 
 namespace quill::window {
 

@@ -1,13 +1,13 @@
 // Everything the main window shows, as the model holds it and a view draws it.
 #pragma once
 
+#include "window/controls.h"
+
 #include <array>
 #include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "window/controls.h"
 
 namespace quill::window {
 

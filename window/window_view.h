@@ -2,10 +2,10 @@
 // windows and to close.
 #pragma once
 
+#include "window/window_state.h"
+
 #include <optional>
 #include <string>
-
-#include "window/window_state.h"
 
 // A view draws the state it is given and hands the user's actions to the
 // model; it decides nothing. Every call returns only when done: the modal ones

@@ -20,15 +20,17 @@ enum class Kind { Land, Water, Heli };
 // 1 land airport, 16 seaplane base, 17 heliport.
 constexpr std::array<int, 3> kHeaderCodes{1, 16, 17};
 
-constexpr std::array<std::string_view, 10> kLandSuffixes{"", " Intl", " Rgnl", " Muni", " Airport",
-                                                         " Fld", " Airstrip", " Airpark", " Field", " Ranch"};
+constexpr std::array<std::string_view, 10> kLandSuffixes{
+    "", " Intl", " Rgnl", " Muni", " Airport", " Fld", " Airstrip", " Airpark", " Field", " Ranch"};
 constexpr std::array<std::string_view, 4> kWaterSuffixes{" Lake", " Harbor", " Bay SPB", " River"};
 constexpr std::array<std::string_view, 5> kHeliSuffixes{" Hospital", " Medical Center", " Police",
                                                         " Heliport", " Platform"};
-constexpr std::array<std::string_view, 9> kMetadataKeys{"city", "country", "datum_lat", "datum_lon", "gui_label",
-                                                        "iata_code", "region_code", "state", "transition_alt"};
+constexpr std::array<std::string_view, 9> kMetadataKeys{
+    "city",      "country",     "datum_lat", "datum_lon",     "gui_label",
+    "iata_code", "region_code", "state",     "transition_alt"};
 // 1050 ATIS to 1056 departure.
-constexpr std::array<std::string_view, 7> kFrequencyNames{"ATIS", "CTAF", "DEL", "GND", "TWR", "APP", "DEP"};
+constexpr std::array<std::string_view, 7> kFrequencyNames{"ATIS", "CTAF", "DEL", "GND",
+                                                          "TWR",  "APP",  "DEP"};
 
 template <std::size_t N>
 std::string_view any(Random& random, const std::array<std::string_view, N>& items) {
@@ -54,7 +56,8 @@ struct Counts {
 
 class AirportFileWriter {
 public:
-    AirportFileWriter(OutputFile& out, World& world, Random& random) : out_(out), world_(world), random_(random) {}
+    AirportFileWriter(OutputFile& out, World& world, Random& random)
+        : out_(out), world_(world), random_(random) {}
 
     void write_airport();
     const Counts& counts() const { return counts_; }
@@ -66,8 +69,8 @@ private:
     void write_header(const Airport& airport);
     void write_metadata(const Airport& airport);
     void write_land_runways(const Airport& airport);
-    void write_land_runway(const Airport& airport, Position center, double bearing, std::string_view side1,
-                           std::string_view side2);
+    void write_land_runway(const Airport& airport, Position center, double bearing,
+                           std::string_view side1, std::string_view side2);
     void write_runway_end(std::string_view number, Position end, bool paved);
     void write_water_runways(const Airport& airport);
     void write_helipads(const Airport& airport, int count);
@@ -90,15 +93,17 @@ Airport AirportFileWriter::make_airport() {
     airport.town = place_name(random_);
     airport.open = airport.kind != Kind::Land || !random_.chance(0.02);
     airport.name = make_name(airport);
-    airport.elevation = airport.kind == Kind::Water ? random_.between(0, 600)
-                                                    : static_cast<int>(std::min(14000.0, random_.exponential(900)));
+    airport.elevation = airport.kind == Kind::Water
+                            ? random_.between(0, 600)
+                            : static_cast<int>(std::min(14000.0, random_.exponential(900)));
     airport.tower = airport.kind == Kind::Land && random_.chance(0.12);
     return airport;
 }
 
 std::string AirportFileWriter::make_ident(const Airport& airport) {
     const double roll = random_.unit();
-    if (airport.kind != Kind::Heli && roll < 0.4) return world_.code(airport.region) + letters(random_, 2);
+    if (airport.kind != Kind::Heli && roll < 0.4)
+        return world_.code(airport.region) + letters(random_, 2);
     std::string ident;
     if (roll < 0.75) {
         ident += static_cast<char>('0' + random_.next() % 10);
@@ -115,10 +120,13 @@ std::string AirportFileWriter::make_ident(const Airport& airport) {
 std::string AirportFileWriter::make_name(const Airport& airport) {
     std::string name = airport.town;
     // A few names carry non-ASCII letters, in UTF-8 or in Latin-1 as real files mix them.
-    if (const auto o = name.find('o'); o != std::string::npos && random_.chance(0.004)) name.replace(o, 1, "\xC3\xB8");
-    if (const auto u = name.find('u'); u != std::string::npos && random_.chance(0.002)) name.replace(u, 1, "\xFC");
+    if (const auto o = name.find('o'); o != std::string::npos && random_.chance(0.004))
+        name.replace(o, 1, "\xC3\xB8");
+    if (const auto u = name.find('u'); u != std::string::npos && random_.chance(0.002))
+        name.replace(u, 1, "\xFC");
     switch (airport.kind) {
-    case Kind::Land: return (airport.open ? "" : "[X] ") + name + std::string(any(random_, kLandSuffixes));
+    case Kind::Land:
+        return (airport.open ? "" : "[X] ") + name + std::string(any(random_, kLandSuffixes));
     case Kind::Water: return "[S] " + name + std::string(any(random_, kWaterSuffixes));
     case Kind::Heli: return "[H] " + name + std::string(any(random_, kHeliSuffixes));
     }
@@ -126,8 +134,14 @@ std::string AirportFileWriter::make_name(const Airport& airport) {
 }
 
 void AirportFileWriter::write_header(const Airport& airport) {
-    out_.number(kHeaderCodes[static_cast<int>(airport.kind)]).blanks(1).number(airport.elevation, 6);
-    out_.text(airport.tower ? " 1 0 " : " 0 0 ").text(airport.ident).blanks(1).text(airport.name).end_line();
+    out_.number(kHeaderCodes[static_cast<int>(airport.kind)])
+        .blanks(1)
+        .number(airport.elevation, 6);
+    out_.text(airport.tower ? " 1 0 " : " 0 0 ")
+        .text(airport.ident)
+        .blanks(1)
+        .text(airport.name)
+        .end_line();
 }
 
 void AirportFileWriter::write_metadata(const Airport& airport) {
@@ -147,9 +161,16 @@ void AirportFileWriter::write_metadata(const Airport& airport) {
 }
 
 void AirportFileWriter::write_runway_end(std::string_view number, Position end, bool paved) {
-    out_.blanks(1).column(number, 3).fixed(end.latitude, 8, 12).blanks(1).fixed(end.longitude, 8, 13);
+    out_.blanks(1)
+        .column(number, 3)
+        .fixed(end.latitude, 8, 12)
+        .blanks(1)
+        .fixed(end.longitude, 8, 13);
     out_.blanks(1).fixed(random_.chance(0.1) ? random_.between(30.0, 300.0) : 0.0, 2, 7);
-    out_.blanks(1).fixed(0.0, 2, 7).text(paved ? " 3 " : " 1 ").number(paved ? random_.between(0, 11) : 0);
+    out_.blanks(1)
+        .fixed(0.0, 2, 7)
+        .text(paved ? " 3 " : " 1 ")
+        .number(paved ? random_.between(0, 11) : 0);
     out_.text(paved ? " 1 1" : " 0 0");
 }
 
@@ -174,7 +195,8 @@ void AirportFileWriter::write_land_runway(const Airport& airport, Position cente
     const std::string number1 = runway_number(tens1, side1);
     const std::string number2 = runway_number(tens2, side2);
 
-    out_.text("100 ").fixed(paved ? random_.between(23.0, 60.0) : random_.between(10.0, 30.0), 2, 6);
+    out_.text("100 ").fixed(paved ? random_.between(23.0, 60.0) : random_.between(10.0, 30.0), 2,
+                            6);
     out_.text(paved ? " 1 0 0.25 1 2 1" : " 3 0 0.25 0 0 0");
     write_runway_end(number1, end1, paved);
     write_runway_end(number2, end2, paved);
@@ -182,8 +204,10 @@ void AirportFileWriter::write_land_runway(const Airport& airport, Position cente
 
     if (paved && airport.open && (airport.tower || length >= 1800.0)) {
         const double bearing2 = std::fmod(bearing + 180.0, 360.0);
-        world_.instrument_ends.push_back({airport.ident, airport.region, number1, end1, end2, bearing, airport.elevation});
-        world_.instrument_ends.push_back({airport.ident, airport.region, number2, end2, end1, bearing2, airport.elevation});
+        world_.instrument_ends.push_back(
+            {airport.ident, airport.region, number1, end1, end2, bearing, airport.elevation});
+        world_.instrument_ends.push_back(
+            {airport.ident, airport.region, number2, end2, end1, bearing2, airport.elevation});
     }
 }
 
@@ -196,7 +220,8 @@ void AirportFileWriter::write_land_runways(const Airport& airport) {
     for (std::size_t i = 0; i < count; ++i) {
         const bool paired = parallels && i < 2;
         if (i > 0 && !paired) bearing = random_.between(0.0, 179.0);
-        const Position center = i == 0 ? airport.center : offset(airport.center, bearing + 90.0, 450.0 * i);
+        const Position center =
+            i == 0 ? airport.center : offset(airport.center, bearing + 90.0, 450.0 * i);
         write_land_runway(airport, center, bearing, paired ? (i == 0 ? "L" : "R") : "",
                           paired ? (i == 0 ? "R" : "L") : "");
     }
@@ -210,7 +235,9 @@ void AirportFileWriter::write_water_runways(const Airport& airport) {
         const double bearing = compass ? 0.0 : random_.between(0.0, 179.0);
         const double length = random_.between(600.0, 3000.0);
         const int tens1 = std::max(1, static_cast<int>(std::lround(bearing / 10.0)));
-        out_.text("101 ").fixed(random_.between(30.0, 150.0), 2).text(random_.chance(0.5) ? " 0 " : " 1 ");
+        out_.text("101 ")
+            .fixed(random_.between(30.0, 150.0), 2)
+            .text(random_.chance(0.5) ? " 0 " : " 1 ");
         out_.column(compass ? "N" : runway_number(tens1, ""), 3);
         write_near(out_, random_, offset(airport.center, bearing, length / 2), 0.0);
         out_.blanks(1).column(compass ? "S" : runway_number(tens1 + 18, ""), 3);
@@ -224,7 +251,10 @@ void AirportFileWriter::write_helipads(const Airport& airport, int count) {
         ++counts_.helipads;
         out_.text("102 H").number(i).blanks(1);
         write_near(out_, random_, airport.center, 0.002);
-        out_.blanks(1).fixed(random_.between(0.0, 359.99), 2, 6).text(" 20.00 20.00 1 0 0 0.25 0").end_line();
+        out_.blanks(1)
+            .fixed(random_.between(0.0, 359.99), 2, 6)
+            .text(" 20.00 20.00 1 0 0 0.25 0")
+            .end_line();
     }
 }
 
@@ -249,7 +279,9 @@ void AirportFileWriter::write_frequencies(const Airport& airport) {
         }
         return;
     }
-    const double chance = airport.kind == Kind::Land ? 0.35 : airport.kind == Kind::Water ? 0.3 : 0.1;
+    const double chance = airport.kind == Kind::Land    ? 0.35
+                          : airport.kind == Kind::Water ? 0.3
+                                                        : 0.1;
     if (random_.chance(chance)) write_frequency(1051, airport.town, "CTAF");
     if (random_.chance(chance * 0.3)) write_frequency(1052, airport.town, "DEL");
 }
@@ -284,7 +316,7 @@ void AirportFileWriter::write_airport() {
     }
     if (airport.kind == Kind::Land && random_.chance(0.13)) {
         const long budget = random_.chance(0.1) ? 200 + static_cast<long>(random_.exponential(2400))
-                                                 : 20 + static_cast<long>(random_.exponential(308));
+                                                : 20 + static_cast<long>(random_.exponential(308));
         write_airport_layout(out_, random_, airport.center, airport.ident, budget);
     } else {
         write_small_field_extras(out_, random_, airport.center);
@@ -302,10 +334,17 @@ FileSummary write_airport_file(const std::string& folder, World& world, Random r
     for (long i = 0; i < kAirports * scale; ++i) writer.write_airport();
     write_file_end(out);
     const Counts& c = writer.counts();
-    return {"apt.dat", out.lines(), out.bytes(),
-            {{"land airports", c.land}, {"seaplane bases", c.water}, {"heliports", c.heli},
-             {"closed airports", c.closed}, {"land runways", c.runways}, {"water runways", c.water_runways},
-             {"helipads", c.helipads}, {"frequencies", c.frequencies}}};
+    return {"apt.dat",
+            out.lines(),
+            out.bytes(),
+            {{"land airports", c.land},
+             {"seaplane bases", c.water},
+             {"heliports", c.heli},
+             {"closed airports", c.closed},
+             {"land runways", c.runways},
+             {"water runways", c.water_runways},
+             {"helipads", c.helipads},
+             {"frequencies", c.frequencies}}};
 }
 
 } // namespace quill::bench

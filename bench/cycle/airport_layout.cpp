@@ -11,12 +11,15 @@ namespace quill::bench {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kPavementNames{"Taxiway", "Apron", "Ramp", "Hold Pad", "Shoulder", "Cargo Apron"};
-constexpr std::array<std::string_view, 5> kLineNames{"Taxiway centerline", "Hold short line", "Apron edge",
-                                                     "ILS hold line", "Taxiway edge"};
+constexpr std::array<std::string_view, 6> kPavementNames{"Taxiway",  "Apron",    "Ramp",
+                                                         "Hold Pad", "Shoulder", "Cargo Apron"};
+constexpr std::array<std::string_view, 5> kLineNames{"Taxiway centerline", "Hold short line",
+                                                     "Apron edge", "ILS hold line", "Taxiway edge"};
 constexpr std::array<std::string_view, 4> kStartKinds{"gate", "tie_down", "hangar", "misc"};
-constexpr std::array<std::string_view, 4> kStartClasses{"jets|turboprops", "props", "heavy|jets", "helos"};
-constexpr std::array<std::string_view, 5> kRunwayPairs{"09,27", "18,36", "04,22", "13,31", "16L,34R"};
+constexpr std::array<std::string_view, 4> kStartClasses{"jets|turboprops", "props", "heavy|jets",
+                                                        "helos"};
+constexpr std::array<std::string_view, 5> kRunwayPairs{"09,27", "18,36", "04,22", "13,31",
+                                                       "16L,34R"};
 
 template <std::size_t N>
 std::string_view any(Random& random, const std::array<std::string_view, N>& items) {
@@ -31,7 +34,8 @@ std::string taxiway_name(Random& random) {
 
 // One bezier or plain node of a pavement outline or a painted line; the last
 // node closes a ring (113, 114) or ends a line (115, 116).
-void write_node(OutputFile& out, Random& random, Position center, bool last, bool ring, bool painted) {
+void write_node(OutputFile& out, Random& random, Position center, bool last, bool ring,
+                bool painted) {
     const bool bezier = random.chance(0.4);
     int code = bezier ? 112 : 111;
     if (last) code = (ring ? 113 : 115) + (bezier ? 1 : 0);
@@ -45,23 +49,33 @@ void write_node(OutputFile& out, Random& random, Position center, bool last, boo
     out.end_line();
 }
 
-long write_outline(OutputFile& out, Random& random, Position center, long nodes, bool ring, bool painted) {
+long write_outline(OutputFile& out, Random& random, Position center, long nodes, bool ring,
+                   bool painted) {
     for (long i = 0; i < nodes; ++i) write_node(out, random, center, i + 1 == nodes, ring, painted);
     return nodes;
 }
 
 long write_pavement(OutputFile& out, Random& random, Position center, long budget) {
-    out.text("110 ").number(random.between(1, 2)).text(" 0.25 ").fixed(random.between(0.0, 359.99), 2);
+    out.text("110 ")
+        .number(random.between(1, 2))
+        .text(" 0.25 ")
+        .fixed(random.between(0.0, 359.99), 2);
     out.blanks(1).text(any(random, kPavementNames)).blanks(1).text(taxiway_name(random)).end_line();
-    long written = 1 + write_outline(out, random, center, std::max<long>(2, std::min<long>(random.between(6, 60), budget)), true, false);
-    if (random.chance(0.2)) written += write_outline(out, random, center, random.between(4, 12), true, false);
+    long written =
+        1 + write_outline(out, random, center,
+                          std::max<long>(2, std::min<long>(random.between(6, 60), budget)), true,
+                          false);
+    if (random.chance(0.2))
+        written += write_outline(out, random, center, random.between(4, 12), true, false);
     return written;
 }
 
 long write_painted_line(OutputFile& out, Random& random, Position center, long budget) {
     out.text("120 ").text(any(random, kLineNames)).end_line();
     const bool ring = random.chance(0.2);
-    return 1 + write_outline(out, random, center, std::max<long>(2, std::min<long>(random.between(3, 30), budget)), ring, true);
+    return 1 + write_outline(out, random, center,
+                             std::max<long>(2, std::min<long>(random.between(3, 30), budget)), ring,
+                             true);
 }
 
 long write_sign(OutputFile& out, Random& random, Position center) {
@@ -83,7 +97,11 @@ long write_start(OutputFile& out, Random& random, Position center) {
     out.text("1300 ");
     write_near(out, random, center);
     out.blanks(1).fixed(random.between(0.0, 359.99), 2, 7).blanks(1).text(any(random, kStartKinds));
-    out.blanks(1).text(any(random, kStartClasses)).text(" Stand ").number(random.between(1, 400)).end_line();
+    out.blanks(1)
+        .text(any(random, kStartClasses))
+        .text(" Stand ")
+        .number(random.between(1, 400))
+        .end_line();
     if (!random.chance(0.5)) return 1;
     out.text("1301 ").text(random.chance(0.5) ? "C airline" : "E cargo").end_line();
     return 2;
@@ -95,17 +113,26 @@ long write_taxi_network(OutputFile& out, Random& random, Position center, long b
     for (long i = 0; i < nodes; ++i) {
         out.text("1201 ");
         write_near(out, random, center);
-        out.text(random.chance(0.8) ? " both " : " dest ").number(i).text(" n").number(i).end_line();
+        out.text(random.chance(0.8) ? " both " : " dest ")
+            .number(i)
+            .text(" n")
+            .number(i)
+            .end_line();
     }
     long written = 1 + nodes;
     while (written < budget) {
         const long from = random.next() % nodes;
         const long to = random.next() % nodes;
         out.text(random.chance(0.9) ? "1202 " : "1206 ").number(from).blanks(1).number(to);
-        out.text(random.chance(0.85) ? " twoway taxiway " : " oneway runway ").text(taxiway_name(random)).end_line();
+        out.text(random.chance(0.85) ? " twoway taxiway " : " oneway runway ")
+            .text(taxiway_name(random))
+            .end_line();
         ++written;
         if (written < budget && random.chance(0.08)) {
-            out.text("1204 ").text(random.chance(0.5) ? "departure " : "ils ").text(any(random, kRunwayPairs)).end_line();
+            out.text("1204 ")
+                .text(random.chance(0.5) ? "departure " : "ils ")
+                .text(any(random, kRunwayPairs))
+                .end_line();
             ++written;
         }
     }
@@ -120,7 +147,10 @@ long write_traffic_flow(OutputFile& out, Random& random, std::string_view ident)
     out.text("1004 0000 2400").end_line();
     out.text("1100 ").text(any(random, kRunwayPairs).substr(0, 2));
     out.text(" 11920 arrivals|departures jets|turboprops|props 010 170 Main").end_line();
-    out.text("1101 ").text(any(random, kRunwayPairs).substr(0, 2)).text(random.chance(0.5) ? " left" : " right").end_line();
+    out.text("1101 ")
+        .text(any(random, kRunwayPairs).substr(0, 2))
+        .text(random.chance(0.5) ? " left" : " right")
+        .end_line();
     return 7;
 }
 
@@ -155,9 +185,11 @@ void write_airport_layout(OutputFile& out, Random& random, Position center, std:
     const long lights = budget * 2 / 100;
     const long starts = budget * 5 / 100;
     long written = 0;
-    for (long done = 0; done < pavement;) done += write_pavement(out, random, center, pavement - done);
+    for (long done = 0; done < pavement;)
+        done += write_pavement(out, random, center, pavement - done);
     written += pavement;
-    for (long done = 0; done < painted;) done += write_painted_line(out, random, center, painted - done);
+    for (long done = 0; done < painted;)
+        done += write_painted_line(out, random, center, painted - done);
     written += painted;
     out.text("14 ");
     write_near(out, random, center);

@@ -14,7 +14,8 @@ namespace {
 constexpr long kSegments = 100000;
 
 constexpr std::array<std::string_view, 7> kLowPrefixes{"V", "T", "A", "B", "G", "R", "W"};
-constexpr std::array<std::string_view, 10> kHighPrefixes{"J", "Q", "UL", "UM", "UN", "UA", "Y", "L", "M", "N"};
+constexpr std::array<std::string_view, 10> kHighPrefixes{"J",  "Q", "UL", "UM", "UN",
+                                                         "UA", "Y", "L",  "M",  "N"};
 
 template <std::size_t N>
 std::string airway_name(Random& random, const std::array<std::string_view, N>& prefixes) {
@@ -33,8 +34,10 @@ public:
     }
     bool empty() const { return running_.empty() || running_.back() == 0; }
     int pick(Random& random) const {
-        const long long roll = static_cast<long long>(random.next() % static_cast<std::uint64_t>(running_.back()));
-        return static_cast<int>(std::upper_bound(running_.begin(), running_.end(), roll) - running_.begin());
+        const long long roll =
+            static_cast<long long>(random.next() % static_cast<std::uint64_t>(running_.back()));
+        return static_cast<int>(std::upper_bound(running_.begin(), running_.end(), roll) -
+                                running_.begin());
     }
 
 private:
@@ -50,10 +53,12 @@ struct Airway {
 Airway make_airway(Random& random) {
     Airway airway;
     airway.high = random.chance(0.45);
-    airway.names = airway.high ? airway_name(random, kHighPrefixes) : airway_name(random, kLowPrefixes);
+    airway.names =
+        airway.high ? airway_name(random, kHighPrefixes) : airway_name(random, kLowPrefixes);
     // Where airways share a segment, the file joins their names.
     if (random.chance(0.12))
-        airway.names += "-" + (airway.high ? airway_name(random, kHighPrefixes) : airway_name(random, kLowPrefixes));
+        airway.names += "-" + (airway.high ? airway_name(random, kHighPrefixes)
+                                           : airway_name(random, kLowPrefixes));
     static constexpr std::array<std::string_view, 3> kDirections{"N", "F", "B"};
     static constexpr double kDirectionWeights[] = {0.7, 0.2, 0.1};
     airway.direction = kDirections[random.weighted(kDirectionWeights)];
@@ -82,22 +87,27 @@ FileSummary write_airway_file(const std::string& folder, World& world, Random ra
         const int base = airway.high ? 180 : random.between(1, 7) * 10;
         const int top = airway.high ? (random.chance(0.8) ? 450 : 600) : 180;
         std::size_t from = random.next() % (points.size() - 1);
-        for (long legs = 1 + static_cast<long>(random.exponential(14)); legs > 0 && segments < kSegments * scale;
-             --legs) {
+        for (long legs = 1 + static_cast<long>(random.exponential(14));
+             legs > 0 && segments < kSegments * scale; --legs) {
             const std::size_t to = from + static_cast<std::size_t>(random.between(1, 4));
             if (to >= points.size()) break;
             const Waypoint& a = points[from];
             const Waypoint& b = points[to];
             out.text(a.name).blanks(1).text(code).blanks(1).number(a.type_code).blanks(1);
             out.text(b.name).blanks(1).text(code).blanks(1).number(b.type_code).blanks(1);
-            out.text(airway.direction).text(airway.high ? " 2 " : " 1 ").number(base).blanks(1).number(top);
+            out.text(airway.direction)
+                .text(airway.high ? " 2 " : " 1 ")
+                .number(base)
+                .blanks(1)
+                .number(top);
             out.blanks(1).text(airway.names).end_line();
             ++segments;
             from = to;
         }
     }
     write_file_end(out);
-    return {"earth_awy.dat", out.lines(), out.bytes(), {{"segments", segments}, {"airways", airways}}};
+    return {
+        "earth_awy.dat", out.lines(), out.bytes(), {{"segments", segments}, {"airways", airways}}};
 }
 
 } // namespace quill::bench

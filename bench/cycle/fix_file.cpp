@@ -14,7 +14,8 @@ namespace {
 constexpr long kFixes = 250000;
 
 // Packed ARINC 424 waypoint type fields, as the 11.01 format carries them.
-constexpr std::array<std::string_view, 6> kTypeCodes{"2105", "4530263", "4194304", "1048576", "2101", "0"};
+constexpr std::array<std::string_view, 6> kTypeCodes{"2105",    "4530263", "4194304",
+                                                     "1048576", "2101",    "0"};
 
 } // namespace
 
@@ -29,9 +30,17 @@ FileSummary write_fix_file(const std::string& folder, World& world, Random rando
         const Position position = world.position_in(random, region);
         const auto& airports = world.airports_by_region[region];
         const bool in_terminal = !airports.empty() && random.chance(0.25);
-        const std::string name = in_terminal && random.chance(0.6) ? terminal_fix_name(random) : fix_name(random);
-        out.fixed(position.latitude, 9, 13).blanks(1).fixed(position.longitude, 9, 14).blanks(1).text(name);
-        out.blanks(1).text(in_terminal ? random.pick(airports) : "ENRT").blanks(1).text(world.code(region));
+        const std::string name =
+            in_terminal && random.chance(0.6) ? terminal_fix_name(random) : fix_name(random);
+        out.fixed(position.latitude, 9, 13)
+            .blanks(1)
+            .fixed(position.longitude, 9, 14)
+            .blanks(1)
+            .text(name);
+        out.blanks(1)
+            .text(in_terminal ? random.pick(airports) : "ENRT")
+            .blanks(1)
+            .text(world.code(region));
         out.blanks(1).text(kTypeCodes[random.next() % kTypeCodes.size()]).end_line();
         if (in_terminal) {
             ++terminal;
@@ -41,7 +50,10 @@ FileSummary write_fix_file(const std::string& folder, World& world, Random rando
         }
     }
     write_file_end(out);
-    return {"earth_fix.dat", out.lines(), out.bytes(), {{"enroute fixes", enroute}, {"terminal fixes", terminal}}};
+    return {"earth_fix.dat",
+            out.lines(),
+            out.bytes(),
+            {{"enroute fixes", enroute}, {"terminal fixes", terminal}}};
 }
 
 } // namespace quill::bench

@@ -9,11 +9,13 @@ namespace quill::bench {
 namespace {
 
 constexpr std::array<std::string_view, 26> kOnsets{
-    "b", "br", "c", "d", "dr", "f", "g", "gr", "h", "k", "kl", "l", "m",
-    "n", "p", "r", "s", "st", "t", "tr", "v", "w", "z", "sh", "th", "ch"};
+    "b", "br", "c", "d", "dr", "f", "g",  "gr", "h", "k", "kl", "l",  "m",
+    "n", "p",  "r", "s", "st", "t", "tr", "v",  "w", "z", "sh", "th", "ch"};
 constexpr std::array<std::string_view, 8> kVowels{"a", "e", "i", "o", "u", "ai", "ea", "y"};
-constexpr std::array<std::string_view, 12> kCodas{"", "", "", "n", "r", "l", "s", "m", "rk", "nd", "th", "ck"};
-constexpr std::array<std::string_view, 10> kEndings{"", "ton", "ford", "mere", "by", "ville", "wick", "stad", "ina", "holm"};
+constexpr std::array<std::string_view, 12> kCodas{"",  "",  "",   "n",  "r",  "l",
+                                                  "s", "m", "rk", "nd", "th", "ck"};
+constexpr std::array<std::string_view, 10> kEndings{"",      "ton",  "ford", "mere", "by",
+                                                    "ville", "wick", "stad", "ina",  "holm"};
 constexpr std::string_view kConsonants = "BCDFGHJKLMNPRSTVWXZ";
 constexpr std::string_view kVowelLetters = "AEIOU";
 

@@ -27,10 +27,8 @@ struct VorKind {
     long count;
     bool has_dme;
 };
-constexpr std::array<VorKind, 4> kVorKinds{{{"VOR/DME", 1500, true},
-                                            {"VORTAC", 650, true},
-                                            {"VOR", 650, false},
-                                            {"TACAN", 350, true}}};
+constexpr std::array<VorKind, 4> kVorKinds{
+    {{"VOR/DME", 1500, true}, {"VORTAC", 650, true}, {"VOR", 650, false}, {"TACAN", 350, true}}};
 
 constexpr std::array<std::string_view, 3> kIlsTypes{"ILS-cat-I", "ILS-cat-II", "ILS-cat-III"};
 constexpr std::array<std::string_view, 3> kLocalizerTypes{"LOC", "LDA", "SDF"};
@@ -73,8 +71,10 @@ public:
     std::vector<NavaidRow>& rows() { return rows_; }
 
 private:
-    NavaidRow& station(int code, int region, std::string ident, const std::string& name, std::string_view type);
-    NavaidRow& approach(int code, const RunwayEnd& end, Position position, std::string ident, std::string_view name);
+    NavaidRow& station(int code, int region, std::string ident, const std::string& name,
+                       std::string_view type);
+    NavaidRow& approach(int code, const RunwayEnd& end, Position position, std::string ident,
+                        std::string_view name);
     void add_dme(const NavaidRow& paired, const std::string& name);
 
     World& world_;
@@ -140,8 +140,8 @@ void NavaidBuilder::add_standalone_dmes(long count) {
     }
 }
 
-NavaidRow& NavaidBuilder::approach(int code, const RunwayEnd& end, Position position, std::string ident,
-                                   std::string_view name) {
+NavaidRow& NavaidBuilder::approach(int code, const RunwayEnd& end, Position position,
+                                   std::string ident, std::string_view name) {
     NavaidRow& row = rows_.emplace_back();
     row.code = code;
     row.position = position;
@@ -158,30 +158,37 @@ void NavaidBuilder::add_ils(const RunwayEnd& end) {
     const bool full_ils = random_.chance(0.85);
     const std::string ident = "I" + letters(random_, 3);
     const long long frequency = 10810 + 20 * random_.between(0, 19) + (random_.chance(0.5) ? 5 : 0);
-    NavaidRow& localizer = approach(full_ils ? 4 : 5, end, end.far_end, ident,
-                                    full_ils ? any(random_, kIlsTypes) : any(random_, kLocalizerTypes));
+    NavaidRow& localizer =
+        approach(full_ils ? 4 : 5, end, end.far_end, ident,
+                 full_ils ? any(random_, kIlsTypes) : any(random_, kLocalizerTypes));
     localizer.frequency = frequency;
     localizer.range = 18;
     if (full_ils) {
-        // Field 6 of a glideslope: the angle in hundredths of a degree times 1000, plus the bearing.
-        NavaidRow& glideslope = approach(6, end, offset(end.threshold, end.bearing, 300.0), ident, "GS");
+        // Field 6 of a glideslope: the angle in hundredths of a degree times 1000, plus the
+        // bearing.
+        NavaidRow& glideslope =
+            approach(6, end, offset(end.threshold, end.bearing, 300.0), ident, "GS");
         glideslope.frequency = frequency;
         glideslope.range = 10;
-        glideslope.angle = (random_.chance(0.9) ? 300 : random_.between(250, 350)) * 1000.0 + end.bearing;
+        glideslope.angle =
+            (random_.chance(0.9) ? 300 : random_.between(250, 350)) * 1000.0 + end.bearing;
     }
     if (random_.chance(0.6)) {
-        NavaidRow& dme = approach(12, end, end.far_end, ident, random_.chance(0.95) ? "DME-ILS" : "DME/ILS");
+        NavaidRow& dme =
+            approach(12, end, end.far_end, ident, random_.chance(0.95) ? "DME-ILS" : "DME/ILS");
         dme.tail = end.airport + " " + dme.tail;
         dme.frequency = frequency;
         dme.range = 18;
         dme.angle = 0;
     }
-    static constexpr std::array<std::pair<int, double>, 3> kMarkers{{{7, 0.35}, {8, 0.25}, {9, 0.05}}};
+    static constexpr std::array<std::pair<int, double>, 3> kMarkers{
+        {{7, 0.35}, {8, 0.25}, {9, 0.05}}};
     static constexpr std::array<std::string_view, 3> kMarkerNames{"OM", "MM", "IM"};
     for (const auto& [code, chance] : kMarkers) {
         if (!random_.chance(chance)) continue;
         const double distance = code == 7 ? 8000.0 : code == 8 ? 1000.0 : 300.0;
-        approach(code, end, offset(end.threshold, end.bearing + 180.0, distance), ident, kMarkerNames[code - 7]);
+        approach(code, end, offset(end.threshold, end.bearing + 180.0, distance), ident,
+                 kMarkerNames[code - 7]);
     }
 }
 
@@ -217,9 +224,19 @@ void NavaidBuilder::add_rejected(long vots, long gls) {
 
 void write_row(OutputFile& out, const NavaidRow& row) {
     out.number(row.code, 2).blanks(1).fixed(row.position.latitude, 8, 12).blanks(1);
-    out.fixed(row.position.longitude, 8, 13).blanks(1).fixed(row.elevation, row.elevation_decimals, 6);
-    out.blanks(1).number(row.frequency, 5).blanks(1).fixed(row.range, row.range_decimals, 3).blanks(1);
-    out.fixed(row.angle, 3, 10).blanks(1).column(row.ident, 4).column(row.airport, 4).text(row.region);
+    out.fixed(row.position.longitude, 8, 13)
+        .blanks(1)
+        .fixed(row.elevation, row.elevation_decimals, 6);
+    out.blanks(1)
+        .number(row.frequency, 5)
+        .blanks(1)
+        .fixed(row.range, row.range_decimals, 3)
+        .blanks(1);
+    out.fixed(row.angle, 3, 10)
+        .blanks(1)
+        .column(row.ident, 4)
+        .column(row.airport, 4)
+        .text(row.region);
     out.blanks(1).text(row.tail).end_line();
 }
 
@@ -246,7 +263,8 @@ FileSummary write_navaid_file(const std::string& folder, World& world, Random ra
 
     // Real files list the rows by row code.
     std::vector<NavaidRow>& rows = builder.rows();
-    std::stable_sort(rows.begin(), rows.end(), [](const NavaidRow& a, const NavaidRow& b) { return a.code < b.code; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const NavaidRow& a, const NavaidRow& b) { return a.code < b.code; });
     std::map<int, long long> per_code;
     OutputFile out(folder + "earth_nav.dat");
     write_file_header(out, "1150", "NavXP1150");
@@ -257,7 +275,8 @@ FileSummary write_navaid_file(const std::string& folder, World& world, Random ra
     write_file_end(out);
 
     FileSummary summary{"earth_nav.dat", out.lines(), out.bytes(), {}};
-    for (const auto& [code, count] : per_code) summary.counts.emplace_back("row " + std::to_string(code), count);
+    for (const auto& [code, count] : per_code)
+        summary.counts.emplace_back("row " + std::to_string(code), count);
     return summary;
 }
 

@@ -83,7 +83,8 @@ OutputFile& OutputFile::fixed(double value, int decimals, int width) {
     long long scale = 1;
     for (int i = 0; i < decimals; ++i) scale *= 10;
     const long long scaled = std::llround(value * static_cast<double>(scale));
-    const unsigned long long magnitude = static_cast<unsigned long long>(scaled < 0 ? -scaled : scaled);
+    const unsigned long long magnitude =
+        static_cast<unsigned long long>(scaled < 0 ? -scaled : scaled);
     char* out = buffer_.get() + used_;
     if (scaled < 0) *out++ = '-';
     out = std::to_chars(out, buffer_.get() + kBufferSize, magnitude / scale).ptr;
@@ -103,7 +104,9 @@ OutputFile& OutputFile::fixed(double value, int decimals, int width) {
 
 OutputFile& OutputFile::column(std::string_view value, int width) {
     text(value);
-    return blanks(value.size() < static_cast<std::size_t>(width) ? width - static_cast<int>(value.size()) + 1 : 1);
+    return blanks(value.size() < static_cast<std::size_t>(width)
+                      ? width - static_cast<int>(value.size()) + 1
+                      : 1);
 }
 
 void OutputFile::end_line() {

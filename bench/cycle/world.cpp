@@ -23,17 +23,22 @@ double wrap_longitude(double longitude) {
 Position offset(Position from, double bearing, double metres) {
     const double radians = bearing * kRadiansPerDegree;
     const double north = std::cos(radians) * metres / kMetresPerDegree;
-    const double east = std::sin(radians) * metres /
-                        (kMetresPerDegree * std::max(0.05, std::cos(from.latitude * kRadiansPerDegree)));
+    const double east =
+        std::sin(radians) * metres /
+        (kMetresPerDegree * std::max(0.05, std::cos(from.latitude * kRadiansPerDegree)));
     return {from.latitude + north, wrap_longitude(from.longitude + east)};
 }
 
-int World::any_region(Random& random) const { return static_cast<int>(random.next() % regions.size()); }
+int World::any_region(Random& random) const {
+    return static_cast<int>(random.next() % regions.size());
+}
 
 Position World::position_in(Random& random, int region) const {
     const Region& r = regions[region];
-    const double latitude = std::clamp(r.center.latitude + random.between(-r.radius, r.radius), -85.0, 85.0);
-    const double longitude = wrap_longitude(r.center.longitude + random.between(-r.radius, r.radius) * 1.5);
+    const double latitude =
+        std::clamp(r.center.latitude + random.between(-r.radius, r.radius), -85.0, 85.0);
+    const double longitude =
+        wrap_longitude(r.center.longitude + random.between(-r.radius, r.radius) * 1.5);
     return {latitude, longitude};
 }
 

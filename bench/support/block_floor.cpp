@@ -32,7 +32,7 @@ public:
             while (i < length && static_cast<unsigned char>(text[i]) <= 32) ++i;
             if (i == length) break;
             const std::size_t begin = i;
-            while (i < length && static_cast<unsigned char>(text[i]) > 32) ++i;
+            while (i<length&& static_cast<unsigned char>(text[i])> 32) ++i;
             if (count == fields_.size()) fields_.resize(count * 2);
             fields_[count++] = {static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(i)};
         }
@@ -45,7 +45,9 @@ private:
     std::vector<Field> fields_;
 };
 
-[[noreturn]] void fail(const std::string& path) { throw std::runtime_error(path + ": " + std::strerror(errno)); }
+[[noreturn]] void fail(const std::string& path) {
+    throw std::runtime_error(path + ": " + std::strerror(errno));
+}
 
 // Reads the file in large blocks and hands every line, without its line feed, to on_line.
 template <typename OnLine>
@@ -73,7 +75,8 @@ void for_each_line(const std::string& path, OnLine&& on_line) {
         const std::size_t end = kept + static_cast<std::size_t>(got);
         std::size_t begin = 0;
         while (const void* found = std::memchr(data + begin, '\n', end - begin)) {
-            const std::size_t stop = static_cast<std::size_t>(static_cast<const char*>(found) - data);
+            const std::size_t stop =
+                static_cast<std::size_t>(static_cast<const char*>(found) - data);
             on_line(data + begin, stop - begin);
             begin = stop + 1;
         }
@@ -89,7 +92,8 @@ void for_each_line(const std::string& path, OnLine&& on_line) {
 FloorResult read_and_split(const std::string& path) {
     Splitter splitter;
     FloorResult result;
-    for_each_line(path, [&](const char* text, std::size_t length) { splitter.line(text, length, result); });
+    for_each_line(
+        path, [&](const char* text, std::size_t length) { splitter.line(text, length, result); });
     return result;
 }
 

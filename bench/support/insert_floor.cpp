@@ -2,11 +2,11 @@
 // inserter.
 #include "support/insert_floor.h"
 
-#include "load/block_inserter.h"
-#include "database/connection.h"
 #include "database/command.h"
+#include "database/connection.h"
 #include "database/statement.h"
 #include "database/table.h"
+#include "load/block_inserter.h"
 #include "load/work_database.h"
 
 #include <algorithm>
@@ -22,13 +22,15 @@ namespace {
 std::vector<bool> numeric_columns(const LoadBlock& block) {
     std::vector<bool> numeric;
     if (!block.type_column.empty()) numeric.push_back(false);
-    for (const ColumnSource& source : block.columns) numeric.push_back(source.kind != ValueKind::Text);
+    for (const ColumnSource& source : block.columns)
+        numeric.push_back(source.kind != ValueKind::Text);
     return numeric;
 }
 
 std::string column_list(const std::vector<std::string_view>& columns) {
     std::string list;
-    for (const std::string_view column : columns) list += (list.empty() ? "" : ", ") + std::string(column);
+    for (const std::string_view column : columns)
+        list += (list.empty() ? "" : ", ") + std::string(column);
     return list;
 }
 
@@ -37,8 +39,8 @@ std::string column_list(const std::vector<std::string_view>& columns) {
 void read_table(Connection& connection, TableRows& rows) {
     const std::vector<std::string_view> columns = column_names(*rows.block);
     const std::vector<bool> numeric = numeric_columns(*rows.block);
-    Statement select(connection,
-                     "SELECT " + column_list(columns) + " FROM " + table_name(rows) + " ORDER BY rowid");
+    Statement select(connection, "SELECT " + column_list(columns) + " FROM " + table_name(rows) +
+                                     " ORDER BY rowid");
     rows.batches.emplace_back();
     while (select.step()) {
         if (rows.batches.back().full()) rows.batches.emplace_back();
@@ -67,7 +69,8 @@ std::vector<TableRows> read_rows(const std::string& database) {
     connection.open(database);
     std::vector<TableRows> tables;
     for (const LoadBlock& block : kLoadBlocks) {
-        const bool seen = std::ranges::any_of(tables, [&](const TableRows& t) { return t.block->table == block.table; });
+        const bool seen = std::ranges::any_of(
+            tables, [&](const TableRows& t) { return t.block->table == block.table; });
         if (seen) continue;
         TableRows& rows = tables.emplace_back();
         rows.block = &block;

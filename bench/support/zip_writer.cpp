@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
-
 #include <zlib.h>
 
 namespace quill::bench {
@@ -57,7 +56,8 @@ void deflate_file(const std::string& path, std::ostream& out, Written& file) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path);
     z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8,
+                     Z_DEFAULT_STRATEGY) != Z_OK)
         throw std::runtime_error("deflateInit2 failed");
     std::vector<char> input(kBlock), output(kBlock);
     int flush = Z_NO_FLUSH;
@@ -66,7 +66,8 @@ void deflate_file(const std::string& path, std::ostream& out, Written& file) {
         in.read(input.data(), static_cast<std::streamsize>(input.size()));
         const auto got = static_cast<uInt>(in.gcount());
         size += got;
-        file.crc = static_cast<std::uint32_t>(crc32(file.crc, reinterpret_cast<Bytef*>(input.data()), got));
+        file.crc = static_cast<std::uint32_t>(
+            crc32(file.crc, reinterpret_cast<Bytef*>(input.data()), got));
         flush = in.eof() ? Z_FINISH : Z_NO_FLUSH;
         stream.next_in = reinterpret_cast<Bytef*>(input.data());
         stream.avail_in = got;
@@ -74,7 +75,8 @@ void deflate_file(const std::string& path, std::ostream& out, Written& file) {
             stream.next_out = reinterpret_cast<Bytef*>(output.data());
             stream.avail_out = static_cast<uInt>(output.size());
             deflate(&stream, flush);
-            out.write(output.data(), static_cast<std::streamsize>(output.size() - stream.avail_out));
+            out.write(output.data(),
+                      static_cast<std::streamsize>(output.size() - stream.avail_out));
         } while (stream.avail_out == 0);
     } while (flush != Z_FINISH);
     file.compressed = static_cast<std::uint32_t>(stream.total_out);

@@ -1,13 +1,13 @@
 // Tests of the window's start-up parameters: which counts are taken, and how LEFT and TOP read.
-#include <gtest/gtest.h>
+#include "app/command_line.h"
 
+#include "app/error.h"
+#include "app/integer_text.h"
+
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "app/command_line.h"
-#include "app/integer_text.h"
-#include "app/error.h"
 
 namespace quill {
 namespace {

@@ -1,12 +1,12 @@
 // Tests that the headless tool's output stream hands a file whole UTF-8 letters.
-#include <gtest/gtest.h>
-
-#include <ostream>
-#include <string>
-
 #include "app/standard_text.h"
+
 #include "support/captured_output.h"
 #include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 namespace quill {
 namespace {

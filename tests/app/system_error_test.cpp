@@ -1,11 +1,10 @@
 // Tests that each system's error codes reach the user as the program's own texts.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "app/error.h"
 #include "app/platform.h"
 #include "support/system_codes.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace quill {
 namespace {

@@ -1,10 +1,9 @@
 // Tests of splitting a Windows command line, a trailing backslash inside quotes above all.
-#include <gtest/gtest.h>
+#include "app/windows_command_line.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "app/windows_command_line.h"
 
 namespace quill {
 namespace {

@@ -1,17 +1,17 @@
 // Tests of where the application-data folder is taken from and how the work folder is made
 // below it.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <functional>
-#include <optional>
-#include <string>
+#include "app/work_folder.h"
 
 #include "app/environment.h"
 #include "app/error.h"
-#include "app/work_folder.h"
 #include "support/scoped_variable.h"
 #include "support/temp_dir.h"
+
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 namespace quill {
 namespace {
@@ -151,14 +151,15 @@ INSTANTIATE_TEST_SUITE_P(
         WorkFolderFault{"missing_application_data_folder",
                         [](const std::string& appdata) {
                             fs::remove_all(test::fs_path(appdata));
-                            return "The application-data folder " + appdata + " (APPDATA) does not exist";
+                            return "The application-data folder " + appdata +
+                                   " (APPDATA) does not exist";
                         }},
         WorkFolderFault{"file_in_place_of_the_maker_folder",
                         [](const std::string& appdata) {
                             const std::string maker = appdata + kPathSeparator + "Orvanel";
                             test::write_file(maker, "");
-                            return "Cannot make the work folder " + maker + kPathSeparator + "Quillstrom: " + maker +
-                                   " is not a folder";
+                            return "Cannot make the work folder " + maker + kPathSeparator +
+                                   "Quillstrom: " + maker + " is not a folder";
                         }},
         WorkFolderFault{"file_in_place_of_the_work_folder",
                         [](const std::string& appdata) {
@@ -166,14 +167,18 @@ INSTANTIATE_TEST_SUITE_P(
                             test::make_folders(maker);
                             const std::string work = maker + kPathSeparator + "Quillstrom";
                             test::write_file(work, "");
-                            return "Cannot make the work folder " + work + ": " + work + " is not a folder";
+                            return "Cannot make the work folder " + work + ": " + work +
+                                   " is not a folder";
                         }},
         // A folder of another user's: only an ordinary user is kept out of it.
-        WorkFolderFault{"maker_folder_not_writable", [](const std::string& appdata) -> std::string {
+        WorkFolderFault{"maker_folder_not_writable",
+                        [](const std::string& appdata) -> std::string {
                             const std::string maker = appdata + kPathSeparator + "Orvanel";
                             test::make_folders(maker);
-                            fs::permissions(test::fs_path(maker), fs::perms::owner_all, fs::perm_options::remove);
-                            fs::permissions(test::fs_path(maker), fs::perms::owner_read | fs::perms::owner_exec,
+                            fs::permissions(test::fs_path(maker), fs::perms::owner_all,
+                                            fs::perm_options::remove);
+                            fs::permissions(test::fs_path(maker),
+                                            fs::perms::owner_read | fs::perms::owner_exec,
                                             fs::perm_options::add);
                             std::error_code made;
                             fs::create_directory(test::fs_path(maker + "/probe"), made);
@@ -181,7 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
                             return "Cannot make the work folder " + maker + kPathSeparator +
                                    "Quillstrom: File access denied";
                         }}),
-    [](const testing::TestParamInfo<WorkFolderFault>& case_info) { return std::string(case_info.param.name); });
+    [](const testing::TestParamInfo<WorkFolderFault>& case_info) {
+        return std::string(case_info.param.name);
+    });
 
 TEST(RequireWorkFolderTest, MakesWhatIsMissingBelowAnApplicationDataFolderThatIsThere) {
     test::AppDataSandbox appdata;

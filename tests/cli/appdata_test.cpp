@@ -6,9 +6,8 @@
 #include "support/sql_rows.h"
 #include "support/temp_dir.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace quill::cli {

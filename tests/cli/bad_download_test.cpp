@@ -1,7 +1,6 @@
 // Tests of the headless tool against broken source files and products that cannot take an
 // update.
 #include "cli_fixture.h"
-#include "text/text_encoding.h"
 #include "convert/source_files.h"
 #include "publish/previous_database.h"
 #include "support/cycle_folder.h"
@@ -9,12 +8,12 @@
 #include "support/sql_rows.h"
 #include "support/temp_dir.h"
 #include "support/unshared_hold.h"
-
-#include <gtest/gtest.h>
+#include "text/text_encoding.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -78,17 +77,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "<!DOCTYPE html>\n<html><head><title>404 Not Found</title></head>\n"
                     "<body><h1>Not Found</h1></body></html>\n",
                     "apt.dat holds no airport: it is empty or not an X-Plane apt.dat\n"},
-        BadFileCase{"random_bytes_as_airports", "apt.dat", test::random_bytes(), "apt.dat holds no airport"},
+        BadFileCase{"random_bytes_as_airports", "apt.dat", test::random_bytes(),
+                    "apt.dat holds no airport"},
         BadFileCase{"empty_navaids", "earth_nav.dat", "",
                     "earth_nav.dat holds no navaid: it is empty or not an X-Plane earth_nav.dat\n"},
-        BadFileCase{"fixes_without_records", "earth_fix.dat", "I\n1101 Version - data cycle 2606\n\n99\n",
+        BadFileCase{"fixes_without_records", "earth_fix.dat",
+                    "I\n1101 Version - data cycle 2606\n\n99\n",
                     "earth_fix.dat holds no fix: it is empty or not an X-Plane earth_fix.dat\n"},
         BadFileCase{"empty_airways", "earth_awy.dat", "",
                     "earth_awy.dat holds no airway: it is empty or not an X-Plane earth_awy.dat\n"},
         // Its lines lack the fields of an airway segment: the line is named.
         BadFileCase{"error_page_as_airways", "earth_awy.dat",
-                    "I\n1100 Version\n<html>\n<body>Gateway Timeout</body>\n</html>\n", "earth_awy.dat, line 3"}),
-    [](const testing::TestParamInfo<BadFileCase>& case_info) { return std::string(case_info.param.name); });
+                    "I\n1100 Version\n<html>\n<body>Gateway Timeout</body>\n</html>\n",
+                    "earth_awy.dat, line 3"}),
+    [](const testing::TestParamInfo<BadFileCase>& case_info) {
+        return std::string(case_info.param.name);
+    });
 
 // What a bad download under each source file's name is told as: first what
 // is wrong with the file in the user's terms and what to do, then the message
@@ -146,8 +150,8 @@ std::string other_kind(const std::string& file, const std::string& holds, const 
            " in its place.";
 }
 std::string damaged(const std::string& file, long line, const std::string& record) {
-    return file + " is damaged at line " + std::to_string(line) + ": it cannot be read as " + record +
-           ". Download the cycle again.";
+    return file + " is damaged at line " + std::to_string(line) + ": it cannot be read as " +
+           record + ". Download the cycle again.";
 }
 std::string holds_none(const std::string& file, const std::string& record) {
     return file + " holds no " + record + ": it is empty or not an X-Plane " + file;
@@ -170,7 +174,8 @@ TEST_P(ToldInTheUsersFile, FirstWhatIsWrongThenTheMessageAsAlwaysAndTheLine) {
     write_file(cycle / c.file, c.bytes(sample + "/" + c.file));
 
     // A case that goes on is a file cut short and taken as it is.
-    const Result r = c.message.empty() ? run({"--accept-cut-short", cycle.path()}) : run({cycle.path()});
+    const Result r =
+        c.message.empty() ? run({"--accept-cut-short", cycle.path()}) : run({cycle.path()});
 
     const std::vector<std::string> err = lines_of(r.err);
     for (const std::string& line : lines_of(r.out + r.err)) {
@@ -188,61 +193,85 @@ TEST_P(ToldInTheUsersFile, FirstWhatIsWrongThenTheMessageAsAlwaysAndTheLine) {
     told.emplace_back("Nothing was changed.");
     // Warnings about the files (their cycles) may come before.
     ASSERT_GE(err.size(), told.size()) << r.err;
-    EXPECT_EQ(std::vector<std::string>(err.end() - static_cast<long>(told.size()), err.end()), told);
+    EXPECT_EQ(std::vector<std::string>(err.end() - static_cast<long>(told.size()), err.end()),
+              told);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ToldInTheUsersFile,
     testing::Values(
-        ToldCase{"web_page_as_airports", "apt.dat", web_page, holds_none("apt.dat", "airport"), 0, ""},
-        ToldCase{"one_line_page_as_airports", "apt.dat", one_line_page, holds_none("apt.dat", "airport"), 0, ""},
-        ToldCase{"random_bytes_as_airports", "apt.dat", noise, holds_none("apt.dat", "airport"), 0, ""},
+        ToldCase{"web_page_as_airports", "apt.dat", web_page, holds_none("apt.dat", "airport"), 0,
+                 ""},
+        ToldCase{"one_line_page_as_airports", "apt.dat", one_line_page,
+                 holds_none("apt.dat", "airport"), 0, ""},
+        ToldCase{"random_bytes_as_airports", "apt.dat", noise, holds_none("apt.dat", "airport"), 0,
+                 ""},
         ToldCase{"airports_cut_in_a_line", "apt.dat", cut_in_a_line, "", 0, ""},
-        ToldCase{"fixes_as_airports", "apt.dat", file_of("earth_fix.dat"), holds_none("apt.dat", "airport"), 0, ""},
+        ToldCase{"fixes_as_airports", "apt.dat", file_of("earth_fix.dat"),
+                 holds_none("apt.dat", "airport"), 0, ""},
         // A runway end with a C1 control in its latitude: the row is reported, escaped.
         ToldCase{"control_in_a_runway", "apt.dat",
-                 line_replaced(14, "100 45.72 1 0 0.25 1 2 1 09 45.1\xC2\x9B" "25 -12.34 0 60 3 6 1 1 27 45.127 -12.28 "
+                 line_replaced(14, "100 45.72 1 0 0.25 1 2 1 09 45.1\xC2\x9B"
+                                   "25 -12.34 0 60 3 6 1 1 27 45.127 -12.28 "
                                    "120 0 3 10 1 1"),
                  "", 0, ""},
-        ToldCase{"web_page_as_navaids", "earth_nav.dat", web_page, holds_none("earth_nav.dat", "navaid"), 0, ""},
-        ToldCase{"one_line_page_as_navaids", "earth_nav.dat", one_line_page, holds_none("earth_nav.dat", "navaid"), 0,
-                 ""},
-        ToldCase{"random_bytes_as_navaids", "earth_nav.dat", noise, holds_none("earth_nav.dat", "navaid"), 0, ""},
-        ToldCase{"navaids_cut_in_a_line", "earth_nav.dat", cut_in_a_line, "List index out of bounds (3)", 18,
-                 cut_in_line("earth_nav.dat", 18)},
-        ToldCase{"fixes_as_navaids", "earth_nav.dat", file_of("earth_fix.dat"), holds_none("earth_nav.dat", "navaid"),
-                 0, ""},
+        ToldCase{"web_page_as_navaids", "earth_nav.dat", web_page,
+                 holds_none("earth_nav.dat", "navaid"), 0, ""},
+        ToldCase{"one_line_page_as_navaids", "earth_nav.dat", one_line_page,
+                 holds_none("earth_nav.dat", "navaid"), 0, ""},
+        ToldCase{"random_bytes_as_navaids", "earth_nav.dat", noise,
+                 holds_none("earth_nav.dat", "navaid"), 0, ""},
+        ToldCase{"navaids_cut_in_a_line", "earth_nav.dat", cut_in_a_line,
+                 "List index out of bounds (3)", 18, cut_in_line("earth_nav.dat", 18)},
+        ToldCase{"fixes_as_navaids", "earth_nav.dat", file_of("earth_fix.dat"),
+                 holds_none("earth_nav.dat", "navaid"), 0, ""},
         // Found while loading: told at the source line, the byte escaped.
         ToldCase{"delete_byte_in_an_ndb", "earth_nav.dat",
-                 line_replaced(5, " 2  45.05\x7F" "200000  -12.13000000    138   415  25    0.000 BK   QXBK QX BARROWICK NDB"),
+                 line_replaced(
+                     5,
+                     " 2  45.05\x7F"
+                     "200000  -12.13000000    138   415  25    0.000 BK   QXBK QX BARROWICK NDB"),
                  "'45.05\\x7F200000' is not a valid floating point value", 5,
                  damaged("earth_nav.dat", 5, "a navaid")},
-        ToldCase{"web_page_as_fixes", "earth_fix.dat", web_page, "List index out of bounds (2)", 1,
-                 not_x_plane("earth_fix.dat", "it holds a web page that begins \"<!DOCTYPE html>\"")},
-        ToldCase{"one_line_page_as_fixes", "earth_fix.dat", one_line_page,
-                 "'<html><body>404' is not a valid floating point value", 1,
-                 not_x_plane("earth_fix.dat", "it holds a web page that begins \"<html><body>404 Not Found</body></html>\"")},
+        ToldCase{
+            "web_page_as_fixes", "earth_fix.dat", web_page, "List index out of bounds (2)", 1,
+            not_x_plane("earth_fix.dat", "it holds a web page that begins \"<!DOCTYPE html>\"")},
+        ToldCase{
+            "one_line_page_as_fixes", "earth_fix.dat", one_line_page,
+            "'<html><body>404' is not a valid floating point value", 1,
+            not_x_plane(
+                "earth_fix.dat",
+                "it holds a web page that begins \"<html><body>404 Not Found</body></html>\"")},
         ToldCase{"random_bytes_as_fixes", "earth_fix.dat", noise, "List index out of bounds (1)", 2,
                  not_x_plane("earth_fix.dat", "it holds bytes that are not text")},
-        ToldCase{"fixes_cut_in_a_line", "earth_fix.dat", cut_in_a_line, "List index out of bounds (2)", 8,
-                 cut_in_line("earth_fix.dat", 8)},
+        ToldCase{"fixes_cut_in_a_line", "earth_fix.dat", cut_in_a_line,
+                 "List index out of bounds (2)", 8, cut_in_line("earth_fix.dat", 8)},
         ToldCase{"navaids_as_fixes", "earth_fix.dat", file_of("earth_nav.dat"),
                  "'Version' is not a valid floating point value", 2,
                  other_kind("earth_fix.dat", "navaids", "earth_nav.dat")},
-        ToldCase{"c1_control_in_a_fix", "earth_fix.dat", line_replaced(5, " 45.18\xC2\x9B -12.22 BOREK ENRT QX 2105"),
+        ToldCase{"c1_control_in_a_fix", "earth_fix.dat",
+                 line_replaced(5, " 45.18\xC2\x9B -12.22 BOREK ENRT QX 2105"),
                  "'45.18\\xC2\\x9B' is not a valid floating point value", 5,
                  damaged("earth_fix.dat", 5, "a fix")},
-        ToldCase{"web_page_as_airways", "earth_awy.dat", web_page, "List index out of bounds (7)", 1,
-                 not_x_plane("earth_awy.dat", "it holds a web page that begins \"<!DOCTYPE html>\"")},
-        ToldCase{"one_line_page_as_airways", "earth_awy.dat", one_line_page, "List index out of bounds (7)", 1,
-                 not_x_plane("earth_awy.dat", "it holds a web page that begins \"<html><body>404 Not Found</body></html>\"")},
-        ToldCase{"random_bytes_as_airways", "earth_awy.dat", noise, "List index out of bounds (7)", 2,
-                 not_x_plane("earth_awy.dat", "it holds bytes that are not text")},
-        ToldCase{"airways_cut_in_a_line", "earth_awy.dat", cut_in_a_line, "List index out of bounds (7)", 9,
-                 cut_in_line("earth_awy.dat", 9)},
-        ToldCase{"fixes_as_airways", "earth_awy.dat", file_of("earth_fix.dat"), "List index out of bounds (7)", 4,
+        ToldCase{
+            "web_page_as_airways", "earth_awy.dat", web_page, "List index out of bounds (7)", 1,
+            not_x_plane("earth_awy.dat", "it holds a web page that begins \"<!DOCTYPE html>\"")},
+        ToldCase{
+            "one_line_page_as_airways", "earth_awy.dat", one_line_page,
+            "List index out of bounds (7)", 1,
+            not_x_plane(
+                "earth_awy.dat",
+                "it holds a web page that begins \"<html><body>404 Not Found</body></html>\"")},
+        ToldCase{"random_bytes_as_airways", "earth_awy.dat", noise, "List index out of bounds (7)",
+                 2, not_x_plane("earth_awy.dat", "it holds bytes that are not text")},
+        ToldCase{"airways_cut_in_a_line", "earth_awy.dat", cut_in_a_line,
+                 "List index out of bounds (7)", 9, cut_in_line("earth_awy.dat", 9)},
+        ToldCase{"fixes_as_airways", "earth_awy.dat", file_of("earth_fix.dat"),
+                 "List index out of bounds (7)", 4,
                  other_kind("earth_awy.dat", "fixes", "earth_fix.dat")}),
-    [](const testing::TestParamInfo<ToldCase>& case_info) { return std::string(case_info.param.name); });
+    [](const testing::TestParamInfo<ToldCase>& case_info) {
+        return std::string(case_info.param.name);
+    });
 
 // Each source file cut short at a line end, as a download that stopped.
 class CutShort : public BadDownload, public testing::WithParamInterface<const char*> {
@@ -263,9 +292,12 @@ TEST_P(CutShort, IsRefusedBeforeAnythingIsLoadedAndNamedWithTheWayOn) {
 
     EXPECT_EQ(r.status, kFailed);
     EXPECT_EQ(r.out.find("Loading"), std::string::npos) << r.out;
-    EXPECT_EQ(r.err, name + " does not end with its end line 99: it may have been cut short. Download it again; "
-                            "to use it as it is, run again with --accept-cut-short.\n" +
-                         source_path(cycle.path(), name) + "\nNothing was changed.\n");
+    EXPECT_EQ(
+        r.err,
+        name +
+            " does not end with its end line 99: it may have been cut short. Download it again; "
+            "to use it as it is, run again with --accept-cut-short.\n" +
+            source_path(cycle.path(), name) + "\nNothing was changed.\n");
     EXPECT_EQ(read_file(product), before);
 }
 
@@ -277,8 +309,8 @@ TEST_P(CutShort, IsWarnedOfAndLoadedWhenAccepted) {
     const Result r = run({"--accept-cut-short", cycle.path()});
 
     EXPECT_EQ(r.status, kSuccess) << r.err;
-    EXPECT_TRUE(r.err.starts_with("Warning: " + name +
-                                  " does not end with its end line 99; it may have been cut short\n"))
+    EXPECT_TRUE(r.err.starts_with(
+        "Warning: " + name + " does not end with its end line 99; it may have been cut short\n"))
         << r.err;
     // The fixes cut off leave out the airway segments that end at them, and say so.
     EXPECT_EQ(r.err.find("airway segments of earth_awy.dat were left out") != std::string::npos,
@@ -288,7 +320,9 @@ TEST_P(CutShort, IsWarnedOfAndLoadedWhenAccepted) {
     EXPECT_GT(test::sql_count(product, "SELECT count(*) FROM NavWPT"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, CutShort, testing::Values("apt.dat", "earth_nav.dat", "earth_fix.dat", "earth_awy.dat"),
+INSTANTIATE_TEST_SUITE_P(Files, CutShort,
+                         testing::Values("apt.dat", "earth_nav.dat", "earth_fix.dat",
+                                         "earth_awy.dat"),
                          [](const testing::TestParamInfo<const char*>& file) {
                              std::string name = file.param;
                              std::replace(name.begin(), name.end(), '.', '_');
@@ -328,12 +362,15 @@ TEST_F(Cli, AnOlderCycleThanAProductHoldsIsWarnedOf) {
     const Result r = run({older.path()});
 
     EXPECT_EQ(r.status, kSuccess) << r.err;
-    const std::string expected =
-        "Warning: apt.dat is of data cycle 2601, older than the one held by Skelmar Builder (2606)\n";
+    const std::string expected = "Warning: apt.dat is of data cycle 2601, older than the one held "
+                                 "by Skelmar Builder (2606)\n";
     EXPECT_NE(r.err.find(expected), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("earth_fix.dat is of data cycle"), std::string::npos) << "the same cycle is not older";
-    EXPECT_EQ(r.err.find("Skelmar Console ("), std::string::npos) << "the record holds nothing for it";
-    EXPECT_EQ(run({newer.path()}).err.find("older than"), std::string::npos) << "a newer cycle is welcome";
+    EXPECT_EQ(r.err.find("earth_fix.dat is of data cycle"), std::string::npos)
+        << "the same cycle is not older";
+    EXPECT_EQ(r.err.find("Skelmar Console ("), std::string::npos)
+        << "the record holds nothing for it";
+    EXPECT_EQ(run({newer.path()}).err.find("older than"), std::string::npos)
+        << "a newer cycle is welcome";
 }
 
 // Products that a run passes over with a line of their own, while the
@@ -360,11 +397,13 @@ TEST_P(PassedOver, IsReportedAndLeftAsItWasWhileTheOtherIsUpdated) {
     const Result r = run({"--categories", "waypoints", sample});
 
     EXPECT_EQ(r.status, kSomeNotUpdated) << r.err;
-    const std::string line = "Could not update " + std::string(TargetTable[spoiled_row].caption) + ": " +
-                             test::naming(GetParam().reason, spoiled) + "\n";
+    const std::string line = "Could not update " + std::string(TargetTable[spoiled_row].caption) +
+                             ": " + test::naming(GetParam().reason, spoiled) + "\n";
     EXPECT_NE(r.out.find(line), std::string::npos) << r.out;
-    const std::string file_line = GetParam().reason.find("<path>") == std::string::npos ? "  " + spoiled + "\n" : "";
-    EXPECT_EQ(r.err, line + file_line + "  " + GetParam().remedy + "\n1 of 2 product databases could not be updated.\n");
+    const std::string file_line =
+        GetParam().reason.find("<path>") == std::string::npos ? "  " + spoiled + "\n" : "";
+    EXPECT_EQ(r.err, line + file_line + "  " + GetParam().remedy +
+                         "\n1 of 2 product databases could not be updated.\n");
     EXPECT_EQ(r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1),
               "1 product database now holds the waypoints of data cycle 2606.\n");
     EXPECT_EQ(read_file(spoiled), spoiled_before);
@@ -376,16 +415,25 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         PassedOverCase{"first_empty", 0, [](const std::string& path) { write_file(path, ""); },
                        "<path> is not a product database: the file is empty",
-                       "Reinstall Skelmar Builder to put its database back and run again with --targets skelmar-builder."},
-        PassedOverCase{"first_foreign_file", 0,
-                       [](const std::string& path) { write_file(path, "<html>Service Unavailable</html>\n"); },
-                       "<path> is not a product database: the file is not an SQLite database",
-                       "Reinstall Skelmar Builder to put its database back and run again with --targets skelmar-builder."},
-        PassedOverCase{"first_read_only", 0, [](const std::string& path) { test::mark_read_only(path); }, "read-only",
-                       "Clear the file's read-only mark and run again with --targets skelmar-builder."},
-        PassedOverCase{"second_read_only", 5, [](const std::string& path) { test::mark_read_only(path); }, "read-only",
-                       "Clear the file's read-only mark and run again with --targets efis-brannock3."}),
-    [](const testing::TestParamInfo<PassedOverCase>& case_info) { return std::string(case_info.param.name); });
+                       "Reinstall Skelmar Builder to put its database back and run again with "
+                       "--targets skelmar-builder."},
+        PassedOverCase{
+            "first_foreign_file", 0,
+            [](const std::string& path) { write_file(path, "<html>Service Unavailable</html>\n"); },
+            "<path> is not a product database: the file is not an SQLite database",
+            "Reinstall Skelmar Builder to put its database back and run again with --targets "
+            "skelmar-builder."},
+        PassedOverCase{
+            "first_read_only", 0, [](const std::string& path) { test::mark_read_only(path); },
+            "read-only",
+            "Clear the file's read-only mark and run again with --targets skelmar-builder."},
+        PassedOverCase{
+            "second_read_only", 5, [](const std::string& path) { test::mark_read_only(path); },
+            "read-only",
+            "Clear the file's read-only mark and run again with --targets efis-brannock3."}),
+    [](const testing::TestParamInfo<PassedOverCase>& case_info) {
+        return std::string(case_info.param.name);
+    });
 
 } // namespace
 } // namespace quill::cli

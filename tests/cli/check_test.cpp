@@ -1,17 +1,16 @@
 // Tests that --check shows each product's cycles and rows now and after, and ends as the update
 // would.
 #include "cli_fixture.h"
-#include "run/holdings_record.h"
 #include "publish/previous_database.h"
+#include "run/holdings_record.h"
 #include "support/cycle_folder.h"
 #include "support/product_states.h"
 #include "support/sql_rows.h"
 #include "support/temp_dir.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -44,16 +43,21 @@ TEST_F(Check, ShowsNowAndAfterWithoutChangingAnything) {
     EXPECT_EQ(r.status, kSuccess) << r.err;
     EXPECT_EQ(r.err, "");
     const std::string expected =
-        "Source files in " + sample + ":\n"
+        "Source files in " + sample +
+        ":\n"
         "  earth_fix.dat: data cycle 2606, 12 fixes\n"
         "  earth_awy.dat: data cycle 2606, 15 airway segments\n"
         "Product databases:\n"
-        "  Skelmar Builder\t" + first + "\n"
+        "  Skelmar Builder\t" +
+        first +
+        "\n"
         "    airports: now data cycle 2601, 41 rows; after data cycle 2601, 41 rows\n"
         "    navaids: now data cycle 2601, 29 rows; after data cycle 2601, 29 rows\n"
         "    waypoints: now data cycle 2601, 12 rows; after data cycle 2606, 12 rows\n"
         "    airways: now data cycle 2601, 30 rows; after data cycle 2606, 30 rows\n"
-        "  Brannock 3 EFIS Moving Map\t" + second + "\n"
+        "  Brannock 3 EFIS Moving Map\t" +
+        second +
+        "\n"
         "    airports: now data cycle unknown, 0 rows; after data cycle 2601, 41 rows\n"
         "    navaids: now data cycle unknown, 1 row; after data cycle 2601, 29 rows\n"
         "    waypoints: now data cycle unknown, 1 row; after data cycle 2606, 12 rows\n"
@@ -77,10 +81,14 @@ TEST_F(Check, EndsAsTheUpdateWouldAndNamesWhatItWouldPassOver) {
         r = run({"--check", "--categories", "waypoints", sample});
     }
     EXPECT_EQ(r.status, kSomeNotUpdated) << r.err;
-    EXPECT_NE(r.out.find("  Skelmar Builder\t" + busy + "\n    would not be updated: in use by another program\n"),
-              std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("waypoints: now data cycle unknown, 1 row; after data cycle 2606, 12 rows\n"),
-              std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  Skelmar Builder\t" + busy +
+                         "\n    would not be updated: in use by another program\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(
+        r.out.find("waypoints: now data cycle unknown, 1 row; after data cycle 2606, 12 rows\n"),
+        std::string::npos)
+        << r.out;
     EXPECT_EQ(read_file(busy), busy_before);
     EXPECT_EQ(read_file(free), free_before);
     EXPECT_FALSE(fs::exists(previous_of(0)));
@@ -91,9 +99,11 @@ TEST_F(Check, TellsEachFilesWarningsBesideItAndRefusesWhatAnUpdateWould) {
     const std::string product = install(0);
     const std::string before = read_file(product);
     const test::TempDir cycle;
-    for (const char* name : {"earth_fix.dat", "earth_awy.dat"}) fs::copy_file(sample + "/" + name, cycle / name);
+    for (const char* name : {"earth_fix.dat", "earth_awy.dat"})
+        fs::copy_file(sample + "/" + name, cycle / name);
     const std::string fixes = read_file(cycle / "earth_fix.dat");
-    test::write_file(cycle / "earth_fix.dat", fixes.substr(0, fixes.find('\n', fixes.size() / 2) + 1));
+    test::write_file(cycle / "earth_fix.dat",
+                     fixes.substr(0, fixes.find('\n', fixes.size() / 2) + 1));
 
     const Result refused_cut = run({"--check", cycle.path()});
     EXPECT_EQ(refused_cut.status, kFailed);
@@ -105,9 +115,11 @@ TEST_F(Check, TellsEachFilesWarningsBesideItAndRefusesWhatAnUpdateWould) {
     const Result cut = run({"--check", "--accept-cut-short", cycle.path()});
     EXPECT_EQ(cut.status, kSuccess) << cut.err;
     EXPECT_NE(cut.out.find("  earth_fix.dat: data cycle 2606, 5 fixes\n"
-                           "    Warning: earth_fix.dat does not end with its end line 99; it may have been cut short\n"
+                           "    Warning: earth_fix.dat does not end with its end line 99; it may "
+                           "have been cut short\n"
                            "  earth_awy.dat: "),
-              std::string::npos) << cut.out;
+              std::string::npos)
+        << cut.out;
 
     test::write_file(cycle / "earth_awy.dat", "");
     const Result refused = run({"--check", "--accept-cut-short", cycle.path()});
@@ -189,45 +201,47 @@ std::shared_ptr<void> nothing_held() { return {}; }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProductFile,
-    testing::Values(
-        ProductFileCase{"empty",
-                        [](const std::string& path) {
-                            test::write_file(path, "");
-                            return nothing_held();
-                        },
-                        kSuccess},
-        ProductFileCase{"table_missing",
-                        [](const std::string& path) {
-                            test::sql_exec(path, "DROP TABLE NavWPT");
-                            return nothing_held();
-                        },
-                        kSuccess},
-        ProductFileCase{"not_sqlite",
-                        [](const std::string& path) {
-                            test::write_file(path, std::string(4096, 'x'));
-                            return nothing_held();
-                        },
-                        kSomeNotUpdated},
-        ProductFileCase{"read_only",
-                        [](const std::string& path) {
-                            test::mark_read_only(path);
-                            return nothing_held();
-                        },
-                        kSomeNotUpdated},
-        ProductFileCase{"folder",
-                        [](const std::string& path) {
-                            fs::remove(test::fs_path(path));
-                            fs::create_directory(test::fs_path(path));
-                            return nothing_held();
-                        },
-                        kSomeNotUpdated},
-        ProductFileCase{"in_use",
-                        [](const std::string& path) {
-                            return std::shared_ptr<void>(std::make_shared<test::RunningProduct>(
-                                path, test::RunningProduct::Mode::Writing));
-                        },
-                        kSomeNotUpdated}),
-    [](const testing::TestParamInfo<ProductFileCase>& case_info) { return std::string(case_info.param.name); });
+    testing::Values(ProductFileCase{"empty",
+                                    [](const std::string& path) {
+                                        test::write_file(path, "");
+                                        return nothing_held();
+                                    },
+                                    kSuccess},
+                    ProductFileCase{"table_missing",
+                                    [](const std::string& path) {
+                                        test::sql_exec(path, "DROP TABLE NavWPT");
+                                        return nothing_held();
+                                    },
+                                    kSuccess},
+                    ProductFileCase{"not_sqlite",
+                                    [](const std::string& path) {
+                                        test::write_file(path, std::string(4096, 'x'));
+                                        return nothing_held();
+                                    },
+                                    kSomeNotUpdated},
+                    ProductFileCase{"read_only",
+                                    [](const std::string& path) {
+                                        test::mark_read_only(path);
+                                        return nothing_held();
+                                    },
+                                    kSomeNotUpdated},
+                    ProductFileCase{"folder",
+                                    [](const std::string& path) {
+                                        fs::remove(test::fs_path(path));
+                                        fs::create_directory(test::fs_path(path));
+                                        return nothing_held();
+                                    },
+                                    kSomeNotUpdated},
+                    ProductFileCase{"in_use",
+                                    [](const std::string& path) {
+                                        return std::shared_ptr<void>(
+                                            std::make_shared<test::RunningProduct>(
+                                                path, test::RunningProduct::Mode::Writing));
+                                    },
+                                    kSomeNotUpdated}),
+    [](const testing::TestParamInfo<ProductFileCase>& case_info) {
+        return std::string(case_info.param.name);
+    });
 
 // Airway points find their fixes among the waypoints and navaids the work
 // database holds; a segment with an end not found is left out, and said so,
@@ -250,7 +264,8 @@ TEST_P(LeftOutSegments, AreCountedByTheUpdateAndForeseenByTheCheck) {
 
     const Result check = run({"--check", "--categories", c.categories, sample});
     EXPECT_EQ(check.status, kSuccess) << check.err;
-    const std::size_t awy = check.out.find("  earth_awy.dat: data cycle 2606, 15 airway segments\n");
+    const std::size_t awy =
+        check.out.find("  earth_awy.dat: data cycle 2606, 15 airway segments\n");
     ASSERT_NE(awy, std::string::npos) << check.out;
     const std::string after_file = check.out.substr(check.out.find('\n', awy) + 1);
     if (*c.warning) EXPECT_TRUE(after_file.starts_with("    " + warning)) << check.out;
@@ -266,17 +281,21 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LeftOutSegments,
     testing::Values(
         LeftOutCase{"airways_alone", "airways",
-                    "Warning: 15 airway segments of earth_awy.dat were left out (6 high, 9 low): an end's fix "
+                    "Warning: 15 airway segments of earth_awy.dat were left out (6 high, 9 low): "
+                    "an end's fix "
                     "is not among the waypoints and navaids the product databases will hold; "
                     "update Waypoints and Nav Aids together with Airways",
                     0},
         LeftOutCase{"without_navaids", "waypoints,airways",
-                    "Warning: 15 airway segments of earth_awy.dat were left out (6 high, 9 low): an end's fix "
+                    "Warning: 15 airway segments of earth_awy.dat were left out (6 high, 9 low): "
+                    "an end's fix "
                     "is not among the waypoints and navaids the product databases will hold; "
                     "update Waypoints and Nav Aids together with Airways",
                     14},
         LeftOutCase{"with_their_fixes", "navaids,waypoints,airways", "", 30}),
-    [](const testing::TestParamInfo<LeftOutCase>& case_info) { return std::string(case_info.param.name); });
+    [](const testing::TestParamInfo<LeftOutCase>& case_info) {
+        return std::string(case_info.param.name);
+    });
 
 } // namespace
 } // namespace quill::cli

@@ -7,9 +7,8 @@
 #include "support/product_states.h"
 #include "support/temp_dir.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -19,7 +18,8 @@ namespace quill::cli {
 
 // A seed row in every table the waypoint-only run must leave alone.
 inline constexpr const char* kSeedRows =
-    "INSERT INTO NavNDB (NDBType, ShapeID, Latitude, Longitude, NDBID) VALUES ('NDB', 1, 1, 2, 'OLD');"
+    "INSERT INTO NavNDB (NDBType, ShapeID, Latitude, Longitude, NDBID) VALUES ('NDB', 1, 1, 2, "
+    "'OLD');"
     "INSERT INTO NavAirway (AirwayType, ShapeID, Latitude, Longitude, FixName, Segment)"
     " VALUES ('High', 1, 1, 2, 'OLD', 'J1');"
     "INSERT INTO NavWPT (ShapeID, Latitude, Longitude, WPTName) VALUES (1, 1, 2, 'OLDWP');";

@@ -1,11 +1,11 @@
 // Tests of whole updates through the headless tool: progress, publishing, products in use, failures
 // and usage errors.
-#include "app/target_table.h"
 #include "app/platform.h"
+#include "app/target_table.h"
 #include "cli/cli_app.h"
+#include "cli_fixture.h"
 #include "database/connection.h"
 #include "run/update_run.h"
-#include "cli_fixture.h"
 #include "support/cycle_folder.h"
 #include "support/file_layer_hook.h"
 #include "support/product_states.h"
@@ -14,11 +14,10 @@
 #include "support/unshared_hold.h"
 #include "support/zip_bytes.h"
 
-#include <gtest/gtest.h>
-
 #include <cctype>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -85,7 +84,8 @@ TEST_F(Cli, StaleIntermediateFileOfAFailedRunIsNotLoaded) {
 }
 
 TEST_F(Cli, FailureWhileLoadingLeavesEveryProductDatabaseAsItWas) {
-    const std::string broken = install(0, std::string(kSeedRows) + "ALTER TABLE NavLTP DROP COLUMN ProviderName;");
+    const std::string broken =
+        install(0, std::string(kSeedRows) + "ALTER TABLE NavLTP DROP COLUMN ProviderName;");
     const std::string other = install(1);
     const std::string broken_before = test::read_file(broken);
     const std::string other_before = test::read_file(other);
@@ -105,7 +105,8 @@ TEST_F(Cli, TargetThatCannotBeReplacedIsReportedWhileTheOthersAreUpdated) {
     const Result r = run({"--categories", "waypoints", sample});
     EXPECT_EQ(r.status, kSomeNotUpdated);
     EXPECT_NE(r.out.find("\nCould not update Skelmar Console: "), std::string::npos) << r.out;
-    EXPECT_NE(r.err.find("1 of 2 product databases could not be updated"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("1 of 2 product databases could not be updated"), std::string::npos)
+        << r.err;
     EXPECT_EQ(test::read_file(stuck), stuck_before);
     EXPECT_EQ(sql_count(good, "SELECT count(*) FROM NavWPT WHERE WPTName = 'OLDWP'"), 0);
 }
@@ -153,8 +154,8 @@ TEST_P(ProductHold, IsReportedAsInUseAndTheOthersAreUpdated) {
             r = run({"--categories", "waypoints", sample});
         }
         EXPECT_EQ(r.status, kSomeNotUpdated) << r.err;
-        const std::string line =
-            "Could not update " + std::string(TargetTable[held_row].caption) + ": in use by another program\n";
+        const std::string line = "Could not update " + std::string(TargetTable[held_row].caption) +
+                                 ": in use by another program\n";
         EXPECT_NE(r.out.find(line), std::string::npos) << r.out;
         const TargetRow& target = TargetTable[held_row];
         EXPECT_NE(r.err.find(line + "  " + held + "\n  Close " + std::string(target.caption) +
@@ -168,15 +169,19 @@ TEST_P(ProductHold, IsReportedAsInUseAndTheOthersAreUpdated) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ProductHold,
-    testing::Values(
-        HoldCase{"WritingThroughSqlite", true,
-                 [](const std::string& path) {
-                     return std::make_shared<test::RunningProduct>(path, test::RunningProduct::Mode::Writing);
-                 }},
-        // A Windows share mode: the file cannot even be opened.
-        HoldCase{"OpenWithoutSharing", test::UnsharedHold::kPossible,
-                 [](const std::string& path) { return std::make_shared<test::UnsharedHold>(path); }}),
-    [](const testing::TestParamInfo<HoldCase>& case_info) { return std::string(case_info.param.name); });
+    testing::Values(HoldCase{"WritingThroughSqlite", true,
+                             [](const std::string& path) {
+                                 return std::make_shared<test::RunningProduct>(
+                                     path, test::RunningProduct::Mode::Writing);
+                             }},
+                    // A Windows share mode: the file cannot even be opened.
+                    HoldCase{"OpenWithoutSharing", test::UnsharedHold::kPossible,
+                             [](const std::string& path) {
+                                 return std::make_shared<test::UnsharedHold>(path);
+                             }}),
+    [](const testing::TestParamInfo<HoldCase>& case_info) {
+        return std::string(case_info.param.name);
+    });
 
 // Windows writes a product database in place through SQLite while its
 // product holds it open. A disk that fills up part way through is rolled back
@@ -185,22 +190,28 @@ INSTANTIATE_TEST_SUITE_P(
 // database is large enough for SQLite to write pages before the end of the
 // copy, as with real navigation data.)
 TEST_F(Cli, ADiskFillingUpDuringAnInPlaceWriteLeavesTheProductDatabaseAsItWas) {
-    if (kRenameReplacesOpenFiles) GTEST_SKIP() << "targets are replaced by rename here, none in place";
-    const std::string updated = install(0, std::string(kSeedRows) + test::waypoint_rows("KEPT", 100000));
+    if (kRenameReplacesOpenFiles)
+        GTEST_SKIP() << "targets are replaced by rename here, none in place";
+    const std::string updated =
+        install(0, std::string(kSeedRows) + test::waypoint_rows("KEPT", 100000));
     const std::string full = install(1);
     const std::string before = test::read_file(full);
     Result r;
     {
-        const auto disk = test::FileLayerHook::full_disk(full, static_cast<std::int64_t>(before.size()) + 8 * 4096);
+        const auto disk = test::FileLayerHook::full_disk(
+            full, static_cast<std::int64_t>(before.size()) + 8 * 4096);
         Connection product;
         product.open(full);
         r = run({"--categories", "airways", sample});
     }
     EXPECT_EQ(r.status, kSomeNotUpdated);
-    EXPECT_NE(r.out.find("Could not update Skelmar Console: Disk full\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Could not update Skelmar Console: Disk full\n"), std::string::npos)
+        << r.out;
     EXPECT_TRUE(test::read_file(full) == before) << "the product database changed";
     EXPECT_FALSE(std::filesystem::exists(full + "-journal"));
-    EXPECT_EQ(sql_count(full, "SELECT count(*) FROM NavWPT WHERE WPTName = 'OLDWP'", test::Access::ReadOnly), 1);
+    EXPECT_EQ(sql_count(full, "SELECT count(*) FROM NavWPT WHERE WPTName = 'OLDWP'",
+                        test::Access::ReadOnly),
+              1);
     EXPECT_EQ(sql_count(updated, "SELECT count(*) FROM NavAirway WHERE FixName = 'OLD'"), 0);
 }
 
@@ -274,12 +285,18 @@ TEST_P(CliUsage, IsRefusedBeforeAnythingIsConverted) {
     test::TempDir downloads;
     test::write_file(downloads / "navdata.zip", test::zip_bytes({{"readme.txt", "the cycle\n"}}));
     // A zip saved without its ending is still taken as the zip it is.
-    test::write_file(downloads / "navdata-download", test::zip_bytes({{"readme.txt", "the cycle\n"}}));
+    test::write_file(downloads / "navdata-download",
+                     test::zip_bytes({{"readme.txt", "the cycle\n"}}));
     test::make_folders(downloads / "navdata-2606");
-    test::write_file(downloads / "navdata-2606/earth_fix.dat", "I\n1101 Version\n47.5 -122.25 ABCDE\n99\n");
+    test::write_file(downloads / "navdata-2606/earth_fix.dat",
+                     "I\n1101 Version\n47.5 -122.25 ABCDE\n99\n");
     const std::map<std::string, std::string> folders{
-        {"SAMPLE", sample}, {"FIXES", only_fixes.path()}, {"EMPTY", empty.path()},
-        {"FILE", only_fixes / "earth_fix.dat"}, {"ZIP", downloads / "navdata.zip"}, {"DOWNLOADS", downloads.path()},
+        {"SAMPLE", sample},
+        {"FIXES", only_fixes.path()},
+        {"EMPTY", empty.path()},
+        {"FILE", only_fixes / "earth_fix.dat"},
+        {"ZIP", downloads / "navdata.zip"},
+        {"DOWNLOADS", downloads.path()},
         {"UNNAMED_ZIP", downloads / "navdata-download"}};
     std::vector<std::string> args;
     for (const std::string& arg : GetParam().args)
@@ -292,46 +309,58 @@ TEST_P(CliUsage, IsRefusedBeforeAnythingIsConverted) {
     EXPECT_FALSE(std::filesystem::exists(work_file("earth_fix.csv")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CliUsage, testing::Values(
-    UsageCase{{}, "no source folder given"},
-    UsageCase{{"SAMPLE", "SAMPLE"}, "more than one source folder"},
-    UsageCase{{"--bogus", "SAMPLE"}, "unknown option '--bogus'"},
-    UsageCase{{"--categories", "fixes", "SAMPLE"}, "unknown category 'fixes'"},
-    UsageCase{{"--categories", "airports", "FIXES"}, "category 'airports' has no apt.dat"},
-    UsageCase{{"/nonexistent/folder"}, "'/nonexistent/folder' does not exist"},
-    UsageCase{{"FILE"}, "is not a folder"},
-    UsageCase{{"EMPTY"}, "' holds none of apt.dat, earth_nav.dat, earth_fix.dat, earth_awy.dat"},
-    UsageCase{{"ZIP"}, "navdata.zip' holds none of apt.dat, earth_nav.dat, earth_fix.dat, earth_awy.dat"},
-    UsageCase{{"DOWNLOADS"}, "navdata-2606' does: give that folder"},
-    UsageCase{{"--list", "/nonexistent/list"}, "'/nonexistent/list' does not exist"},
-    UsageCase{{"--list", "EMPTY"}, "' holds none of apt.dat, earth_nav.dat"},
-    UsageCase{{"--list", "ZIP"}, "navdata.zip' holds none of apt.dat"},
-    UsageCase{{"--list", "DOWNLOADS"}, "its subfolder '"},
-    UsageCase{{"UNNAMED_ZIP"}, "navdata-download' holds none of apt.dat"},
-    UsageCase{{"--appdata", "/nonexistent/appdata", "SAMPLE"},
-              "option '--appdata': '/nonexistent/appdata' does not exist"},
-    UsageCase{{"--appdata", "EMPTY", "--appdata=DOWNLOADS", "SAMPLE"},
-              "option '--appdata' given more than once"},
-    UsageCase{{"--targets", "efis-gps,", "SAMPLE"}, "option '--targets' has an empty name in 'efis-gps,'"},
-    UsageCase{{"--targets=,mfd-gps", "SAMPLE"}, "option '--targets' has an empty name in ',mfd-gps'"},
-    UsageCase{{"--categories", "airports,,navaids", "SAMPLE"},
-              "option '--categories' has an empty name in 'airports,,navaids'"},
-    UsageCase{{"--list", "--appdata", "FILE"}, "earth_fix.dat' is not a folder"},
-    UsageCase{{"--appdata=", "SAMPLE"}, "option '--appdata' needs a folder"},
-    UsageCase{{"--restore", "SAMPLE"}, "--restore cannot be combined with a source folder"},
-    UsageCase{{"--restore", "--categories", "waypoints"}, "--restore cannot be combined with --categories"},
-    UsageCase{{"--restore", "--keep-intermediate"}, "--restore cannot be combined with --keep-intermediate"},
-    UsageCase{{"--list", "--restore"}, "--list cannot be combined with --restore"},
-    UsageCase{{"--check", "--list", "SAMPLE"}, "--check cannot be combined with --list"},
-    UsageCase{{"--check", "--restore"}, "--check cannot be combined with --restore"},
-    UsageCase{{"--list", "--categories", "waypoints", "SAMPLE"}, "--list cannot be combined with --categories"},
-    UsageCase{{"--list", "--keep-intermediate"}, "--list cannot be combined with --keep-intermediate"},
-    UsageCase{{"--list", "--targets", "efis-gps"}, "product database 'efis-gps' does not exist"},
-    UsageCase{{"--targets", "mfd-gps", "SAMPLE"}, "product database 'mfd-gps' does not exist"},
-    UsageCase{{"--targets", "gps", "SAMPLE"}, "unknown product database 'gps'"},
-    UsageCase{{"--targets"}, "needs a value"},
-    UsageCase{{"--", "SAMPLE", "--"}, "more than one source folder given"},
-    UsageCase{{"--", "--categories=waypoints"}, "'--categories=waypoints' does not exist"}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliUsage,
+    testing::Values(
+        UsageCase{{}, "no source folder given"},
+        UsageCase{{"SAMPLE", "SAMPLE"}, "more than one source folder"},
+        UsageCase{{"--bogus", "SAMPLE"}, "unknown option '--bogus'"},
+        UsageCase{{"--categories", "fixes", "SAMPLE"}, "unknown category 'fixes'"},
+        UsageCase{{"--categories", "airports", "FIXES"}, "category 'airports' has no apt.dat"},
+        UsageCase{{"/nonexistent/folder"}, "'/nonexistent/folder' does not exist"},
+        UsageCase{{"FILE"}, "is not a folder"},
+        UsageCase{{"EMPTY"},
+                  "' holds none of apt.dat, earth_nav.dat, earth_fix.dat, earth_awy.dat"},
+        UsageCase{
+            {"ZIP"},
+            "navdata.zip' holds none of apt.dat, earth_nav.dat, earth_fix.dat, earth_awy.dat"},
+        UsageCase{{"DOWNLOADS"}, "navdata-2606' does: give that folder"},
+        UsageCase{{"--list", "/nonexistent/list"}, "'/nonexistent/list' does not exist"},
+        UsageCase{{"--list", "EMPTY"}, "' holds none of apt.dat, earth_nav.dat"},
+        UsageCase{{"--list", "ZIP"}, "navdata.zip' holds none of apt.dat"},
+        UsageCase{{"--list", "DOWNLOADS"}, "its subfolder '"},
+        UsageCase{{"UNNAMED_ZIP"}, "navdata-download' holds none of apt.dat"},
+        UsageCase{{"--appdata", "/nonexistent/appdata", "SAMPLE"},
+                  "option '--appdata': '/nonexistent/appdata' does not exist"},
+        UsageCase{{"--appdata", "EMPTY", "--appdata=DOWNLOADS", "SAMPLE"},
+                  "option '--appdata' given more than once"},
+        UsageCase{{"--targets", "efis-gps,", "SAMPLE"},
+                  "option '--targets' has an empty name in 'efis-gps,'"},
+        UsageCase{{"--targets=,mfd-gps", "SAMPLE"},
+                  "option '--targets' has an empty name in ',mfd-gps'"},
+        UsageCase{{"--categories", "airports,,navaids", "SAMPLE"},
+                  "option '--categories' has an empty name in 'airports,,navaids'"},
+        UsageCase{{"--list", "--appdata", "FILE"}, "earth_fix.dat' is not a folder"},
+        UsageCase{{"--appdata=", "SAMPLE"}, "option '--appdata' needs a folder"},
+        UsageCase{{"--restore", "SAMPLE"}, "--restore cannot be combined with a source folder"},
+        UsageCase{{"--restore", "--categories", "waypoints"},
+                  "--restore cannot be combined with --categories"},
+        UsageCase{{"--restore", "--keep-intermediate"},
+                  "--restore cannot be combined with --keep-intermediate"},
+        UsageCase{{"--list", "--restore"}, "--list cannot be combined with --restore"},
+        UsageCase{{"--check", "--list", "SAMPLE"}, "--check cannot be combined with --list"},
+        UsageCase{{"--check", "--restore"}, "--check cannot be combined with --restore"},
+        UsageCase{{"--list", "--categories", "waypoints", "SAMPLE"},
+                  "--list cannot be combined with --categories"},
+        UsageCase{{"--list", "--keep-intermediate"},
+                  "--list cannot be combined with --keep-intermediate"},
+        UsageCase{{"--list", "--targets", "efis-gps"},
+                  "product database 'efis-gps' does not exist"},
+        UsageCase{{"--targets", "mfd-gps", "SAMPLE"}, "product database 'mfd-gps' does not exist"},
+        UsageCase{{"--targets", "gps", "SAMPLE"}, "unknown product database 'gps'"},
+        UsageCase{{"--targets"}, "needs a value"},
+        UsageCase{{"--", "SAMPLE", "--"}, "more than one source folder given"},
+        UsageCase{{"--", "--categories=waypoints"}, "'--categories=waypoints' does not exist"}),
     [](const testing::TestParamInfo<UsageCase>& case_info) {
         std::string name;
         for (char c : case_info.param.reason)
@@ -347,8 +376,8 @@ TEST_F(Cli, DoubleDashEndsTheOptions) {
     const std::string dashed = parent / "--list";
     test::make_folders(dashed);
     test::write_file(dashed + "/earth_fix.dat", "I\n1101 Version\n47.5 -122.25 ABCDE\n99\n");
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"--", dashed},
-                                                 std::vector<std::string>{dashed, "--"}}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--", dashed}, std::vector<std::string>{dashed, "--"}}) {
         const Result r = run(args);
         EXPECT_EQ(r.status, kSuccess) << r.err;
         EXPECT_EQ(r.out,
@@ -371,12 +400,15 @@ TEST_F(Cli, RepeatedListsAreJoined) {
     const std::string passed_over = install(5);
     const std::string second = install(6);
     const std::string passed_over_before = test::read_file(passed_over);
-    const Result r = run({"--targets", "skelmar-builder", "--categories", "waypoints", "--targets=efis-gps3",
-                          "--categories", "airways", sample});
+    const Result r = run({"--targets", "skelmar-builder", "--categories", "waypoints",
+                          "--targets=efis-gps3", "--categories", "airways", sample});
     EXPECT_EQ(r.status, kSuccess) << r.err;
-    EXPECT_NE(r.out.find("Converting Waypoints...\nConverting Airways...\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("2 product databases now hold the waypoints and airways of data cycle 2606.\n"),
-              std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Converting Waypoints...\nConverting Airways...\n"), std::string::npos)
+        << r.out;
+    EXPECT_NE(
+        r.out.find("2 product databases now hold the waypoints and airways of data cycle 2606.\n"),
+        std::string::npos)
+        << r.out;
     for (const std::string& db : {first, second})
         EXPECT_EQ(sql_count(db, "SELECT count(*) FROM NavAirway WHERE FixName = 'OLD'"), 0);
     EXPECT_EQ(test::read_file(passed_over), passed_over_before);
@@ -390,10 +422,15 @@ TEST_F(Cli, ACategoryWhoseFileIsMissingIsNamedAsNotUpdated) {
     test::write_file(cycle / "earth_fix.dat", "I\n1101 Version\n47.5 -122.25 ABCDE\n99\n");
     const Result r = run({cycle.path()});
     EXPECT_EQ(r.status, kSuccess) << r.err;
-    EXPECT_EQ(r.err, "apt.dat is not in " + cycle.path() + ": airports are not updated\n"
-                     "earth_nav.dat is not in " + cycle.path() + ": navaids are not updated\n"
-                     "earth_awy.dat is not in " + cycle.path() + ": airways are not updated\n");
-    EXPECT_EQ(run({"--categories", "waypoints", cycle.path()}).err, "") << "none missing of those asked for";
+    EXPECT_EQ(r.err, "apt.dat is not in " + cycle.path() +
+                         ": airports are not updated\n"
+                         "earth_nav.dat is not in " +
+                         cycle.path() +
+                         ": navaids are not updated\n"
+                         "earth_awy.dat is not in " +
+                         cycle.path() + ": airways are not updated\n");
+    EXPECT_EQ(run({"--categories", "waypoints", cycle.path()}).err, "")
+        << "none missing of those asked for";
 }
 
 TEST_F(Cli, SlashQuestionMarkShowsTheHelpAsWindowsProgramsDo) {

@@ -5,7 +5,6 @@
 #include "support/tool_run.h"
 
 #include <gtest/gtest.h>
-
 #include <streambuf>
 
 namespace quill::cli {
@@ -42,13 +41,16 @@ TEST_P(UnwrittenWords, EndWithStatusOneAndSaySo) {
     std::ostringstream err;
 
     EXPECT_EQ(run_cli(args, out, err), kFailed);
-    EXPECT_NE(err.str().find("quillstrom-cli: could not write to standard output"), std::string::npos)
+    EXPECT_NE(err.str().find("quillstrom-cli: could not write to standard output"),
+              std::string::npos)
         << err.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, UnwrittenWords,
-                         testing::Values(std::vector<std::string>{"--list"}, std::vector<std::string>{"--check"},
-                                         std::vector<std::string>{"--help"}, std::vector<std::string>{"--version"}),
+                         testing::Values(std::vector<std::string>{"--list"},
+                                         std::vector<std::string>{"--check"},
+                                         std::vector<std::string>{"--help"},
+                                         std::vector<std::string>{"--version"}),
                          [](const testing::TestParamInfo<std::vector<std::string>>& action) {
                              return action.param[0].substr(2);
                          });

@@ -3,9 +3,8 @@
 #include "cli_fixture.h"
 #include "support/sql_rows.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,8 @@ namespace fs = std::filesystem;
 
 // Every action that uses the work folder, with a file where the maker's
 // folder of the work folder should be (products of another maker are there).
-class WorkFolderInTheWay : public Cli, public testing::WithParamInterface<std::vector<std::string>> {};
+class WorkFolderInTheWay : public Cli,
+                           public testing::WithParamInterface<std::vector<std::string>> {};
 
 TEST_P(WorkFolderInTheWay, IsNamedWithWhyItCannotBeMade) {
     const std::string product = install(2);
@@ -30,13 +30,14 @@ TEST_P(WorkFolderInTheWay, IsNamedWithWhyItCannotBeMade) {
 
     EXPECT_EQ(r.status, kFailed);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Cannot make the work folder " + (appdata / "Orvanel/Quillstrom") + ": " + maker +
-                         " is not a folder\nNothing was changed.\n");
+    EXPECT_EQ(r.err, "Cannot make the work folder " + (appdata / "Orvanel/Quillstrom") + ": " +
+                         maker + " is not a folder\nNothing was changed.\n");
     EXPECT_EQ(test::read_file(product), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, WorkFolderInTheWay,
-                         testing::Values(std::vector<std::string>{}, std::vector<std::string>{"--check"},
+                         testing::Values(std::vector<std::string>{},
+                                         std::vector<std::string>{"--check"},
                                          std::vector<std::string>{"--restore"}));
 
 // A folder where a product's database file should be is a product that a run
@@ -45,9 +46,10 @@ TEST_F(Cli, AFolderInPlaceOfAProductDatabaseIsNamedAsSuch) {
     const std::string folder = target_path(TargetTable[0]);
     test::make_folders(folder);
     const std::string other = install(5);
-    const std::string reason = "Could not update Skelmar Builder: " + folder + " is a folder, not a product database file\n";
-    const std::string remedy =
-        "  Move the folder out of the way, reinstall Skelmar Builder and run again with --targets skelmar-builder.\n";
+    const std::string reason = "Could not update Skelmar Builder: " + folder +
+                               " is a folder, not a product database file\n";
+    const std::string remedy = "  Move the folder out of the way, reinstall Skelmar Builder and "
+                               "run again with --targets skelmar-builder.\n";
 
     Result r = run({"--categories", "waypoints", sample});
     EXPECT_EQ(r.status, kSomeNotUpdated) << r.err;
@@ -72,17 +74,22 @@ TEST_F(Cli, RestoringAProductThatIsNoLongerInstalledSaysSo) {
 
     Result r = run({"--restore", "--targets", "mfd-gps"});
     EXPECT_EQ(r.status, kFailed);
-    EXPECT_EQ(r.out, "Could not restore Brannock MFD GPS: the product is not installed: there is no " + gone + "\n");
-    EXPECT_NE(r.err.find("  Install Brannock MFD GPS and run again with --restore --targets mfd-gps.\n"
-                         "1 of 1 product database could not be restored. Nothing was changed.\n"),
-              std::string::npos)
+    EXPECT_EQ(r.out,
+              "Could not restore Brannock MFD GPS: the product is not installed: there is no " +
+                  gone + "\n");
+    EXPECT_NE(
+        r.err.find("  Install Brannock MFD GPS and run again with --restore --targets mfd-gps.\n"
+                   "1 of 1 product database could not be restored. Nothing was changed.\n"),
+        std::string::npos)
         << r.err;
     EXPECT_FALSE(fs::exists(test::fs_path(target_folder(TargetTable[4]))));
 
     r = run({"--restore"});
     EXPECT_EQ(r.status, kSuccess) << r.err;
     EXPECT_EQ(r.out, "Restored Skelmar Builder\n");
-    EXPECT_EQ(r.err, "Brannock MFD GPS is not installed; its previous database is kept but not restored\n");
+    EXPECT_EQ(
+        r.err,
+        "Brannock MFD GPS is not installed; its previous database is kept but not restored\n");
 }
 
 } // namespace

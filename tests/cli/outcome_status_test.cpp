@@ -3,7 +3,6 @@
 #include "cli_fixture.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -4,7 +4,6 @@
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,9 +34,9 @@ TEST_F(Cli, UpdatesWithLettersBeyondAsciiInTheProductAndCycleFolders) {
     const test::AppDataSandbox profile("Zoë Ærø");
     const test::TempDir cycle("Zyklus Ærø");
     copy_sample(cycle, {{"apt.dat", "apt.dat"},
-                               {"earth_nav.dat", "earth_nav.dat"},
-                               {"earth_fix.dat", "earth_fix.dat"},
-                               {"earth_awy.dat", "earth_awy.dat"}});
+                        {"earth_nav.dat", "earth_nav.dat"},
+                        {"earth_fix.dat", "earth_fix.dat"},
+                        {"earth_awy.dat", "earth_awy.dat"}});
     const std::string product = install(0);
     ASSERT_NE(product.find("Zoë Ærø"), std::string::npos) << product;
 
@@ -52,9 +51,9 @@ TEST_F(Cli, UpdatesWithLettersBeyondAsciiInTheProductAndCycleFolders) {
 TEST_F(Cli, ReadsACycleWhoseFileNamesDifferInCase) {
     const test::TempDir cycle;
     copy_sample(cycle, {{"apt.dat", "Apt.DAT"},
-                               {"earth_nav.dat", "EARTH_NAV.dat"},
-                               {"earth_fix.dat", "Earth_Fix.Dat"},
-                               {"earth_awy.dat", "earth_AWY.dat"}});
+                        {"earth_nav.dat", "EARTH_NAV.dat"},
+                        {"earth_fix.dat", "Earth_Fix.Dat"},
+                        {"earth_awy.dat", "earth_AWY.dat"}});
     const std::string product = install(0);
 
     const Result r = run({cycle.path()});

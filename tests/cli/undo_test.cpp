@@ -103,12 +103,14 @@ TEST_P(RestoreWhileAnUpdateRuns, SaysOnlyThatAnotherUpdateIsRunning) {
     EXPECT_EQ(read_file(kept), updated);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Choices, RestoreWhileAnUpdateRuns,
-    testing::Values(RestoreCase{"EveryProductKept", {"--restore"}},
-                    RestoreCase{"ANamedProductWithNothingKept",
-                                {"--restore", "--targets", "skelmar-console"}}),
-    [](const testing::TestParamInfo<RestoreCase>& case_info) { return std::string(case_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Choices, RestoreWhileAnUpdateRuns,
+                         testing::Values(RestoreCase{"EveryProductKept", {"--restore"}},
+                                         RestoreCase{
+                                             "ANamedProductWithNothingKept",
+                                             {"--restore", "--targets", "skelmar-console"}}),
+                         [](const testing::TestParamInfo<RestoreCase>& case_info) {
+                             return std::string(case_info.param.name);
+                         });
 
 TEST_F(Undo, AFailedPublishKeepsThePreviousDatabaseAlreadyKept) {
     install(0);
@@ -126,16 +128,20 @@ TEST_F(Undo, AFailedPublishKeepsThePreviousDatabaseAlreadyKept) {
 
 TEST_F(Undo, TheRecordFollowsPartialUpdates) {
     install(0);
-    EXPECT_NE(listed(0).find("holds: unknown\n    updated: never by this program\n    previous: none kept\n"),
+    EXPECT_NE(listed(0).find(
+                  "holds: unknown\n    updated: never by this program\n    previous: none kept\n"),
               std::string::npos)
         << listed(0);
 
     const CycleFolder first("2601", "2601", "2603", "2601");
     ASSERT_EQ(run({"--categories", "waypoints", first.path()}).status, kSuccess);
     std::string lines = listed(0);
-    EXPECT_NE(lines.find("holds: airports unknown, navaids unknown, waypoints 2603, airways unknown\n"),
-              std::string::npos) << lines;
-    EXPECT_TRUE(std::regex_search(lines, std::regex("updated: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d \\(waypoints\\)\n")))
+    EXPECT_NE(
+        lines.find("holds: airports unknown, navaids unknown, waypoints 2603, airways unknown\n"),
+        std::string::npos)
+        << lines;
+    EXPECT_TRUE(std::regex_search(
+        lines, std::regex("updated: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d \\(waypoints\\)\n")))
         << lines;
     EXPECT_NE(lines.find("previous: kept, holds unknown\n"), std::string::npos) << lines;
 
@@ -143,10 +149,13 @@ TEST_F(Undo, TheRecordFollowsPartialUpdates) {
     ASSERT_EQ(run({"--categories", "airports,navaids", second.path()}).status, kSuccess);
     lines = listed(0);
     EXPECT_NE(lines.find("holds: airports 2606, navaids none, waypoints 2603, airways unknown\n"),
-              std::string::npos) << lines;
+              std::string::npos)
+        << lines;
     EXPECT_NE(lines.find("(airports, navaids)\n"), std::string::npos) << lines;
-    EXPECT_NE(lines.find("previous: kept, holds airports unknown, navaids unknown, waypoints 2603, airways unknown\n"),
-              std::string::npos) << lines;
+    EXPECT_NE(lines.find("previous: kept, holds airports unknown, navaids unknown, waypoints 2603, "
+                         "airways unknown\n"),
+              std::string::npos)
+        << lines;
 }
 
 TEST_F(Undo, ListWithTargetsShowsOnlyThose) {
@@ -190,30 +199,41 @@ TEST_P(MixedCycles, AreWarnedOfOnceBeforeTheFirstConversion) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MixedCycles,
-    testing::Values(
-        MixedCase{"AllAgree", {}, {"2606", "2606", "2606", "2606"}, ""},
-        MixedCase{"TwoDiffer",
-                  {"--categories", "airports,waypoints"},
-                  {"2601", "2606", "2606", "2606"},
-                  "Warning: the source files name different data cycles: apt.dat 2601, earth_fix.dat 2606\n"},
-        MixedCase{"OneNamesNone",
-                  {},
-                  {"2606", "", "2606", "2606"},
-                  "Warning: the source files name different data cycles: apt.dat 2606, earth_nav.dat none, "
-                  "earth_fix.dat 2606, earth_awy.dat 2606\n"},
-        MixedCase{"OnlyOneSelected", {"--categories", "airports"}, {"2601", "2606", "2606", "2606"}, ""},
-        MixedCase{"DifferingFileNotSelected", {"--categories", "navaids,waypoints"}, {"2601", "2606", "2606", "2606"},
-                  ""}),
-    [](const testing::TestParamInfo<MixedCase>& case_info) { return std::string(case_info.param.name); });
+    testing::Values(MixedCase{"AllAgree", {}, {"2606", "2606", "2606", "2606"}, ""},
+                    MixedCase{"TwoDiffer",
+                              {"--categories", "airports,waypoints"},
+                              {"2601", "2606", "2606", "2606"},
+                              "Warning: the source files name different data cycles: apt.dat 2601, "
+                              "earth_fix.dat 2606\n"},
+                    MixedCase{"OneNamesNone",
+                              {},
+                              {"2606", "", "2606", "2606"},
+                              "Warning: the source files name different data cycles: apt.dat 2606, "
+                              "earth_nav.dat none, "
+                              "earth_fix.dat 2606, earth_awy.dat 2606\n"},
+                    MixedCase{"OnlyOneSelected",
+                              {"--categories", "airports"},
+                              {"2601", "2606", "2606", "2606"},
+                              ""},
+                    MixedCase{"DifferingFileNotSelected",
+                              {"--categories", "navaids,waypoints"},
+                              {"2601", "2606", "2606", "2606"},
+                              ""}),
+    [](const testing::TestParamInfo<MixedCase>& case_info) {
+        return std::string(case_info.param.name);
+    });
 
 TEST_F(Undo, NoProductDatabaseNamesTheFolderSearched) {
     const Result r = run({sample});
     EXPECT_EQ(r.status, kUsage);
-    EXPECT_NE(r.err.find("no product database found in " + appdata.path() + " (APPDATA)"), std::string::npos)
+    EXPECT_NE(r.err.find("no product database found in " + appdata.path() + " (APPDATA)"),
+              std::string::npos)
         << r.err;
     const Result list = run({"--list"});
-    EXPECT_NE(list.out.find("Product databases in " + appdata.path() + " (APPDATA):\n  none found\n"),
-              std::string::npos) << list.out;
+    EXPECT_NE(
+        list.out.find("Product databases in " + appdata.path() + " (APPDATA):\n  none found\n"),
+        std::string::npos)
+        << list.out;
 }
 
 } // namespace

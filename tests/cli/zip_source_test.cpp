@@ -5,9 +5,8 @@
 #include "support/temp_dir.h"
 #include "support/zip_bytes.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -30,8 +29,8 @@ protected:
         std::vector<std::string> left{std::to_string(r.status), r.out};
         for (const std::size_t row : {std::size_t{0}, std::size_t{5}}) {
             left.push_back(read_file(target_path(TargetTable[row])));
-            left.push_back(
-                read_file(previous_database_path(sandbox / "Orvanel/Quillstrom/", TargetTable[row])));
+            left.push_back(read_file(
+                previous_database_path(sandbox / "Orvanel/Quillstrom/", TargetTable[row])));
         }
         return left;
     }
@@ -45,8 +44,10 @@ protected:
     void expect_products_as_before() {
         for (std::size_t n = 0; n < 2; ++n) {
             const std::size_t row = n == 0 ? 0 : 5;
-            EXPECT_EQ(read_file(target_path(TargetTable[row])), before[n]) << TargetTable[row].caption;
-            EXPECT_FALSE(fs::exists(test::fs_path(previous_database_path(work_file(""), TargetTable[row]))))
+            EXPECT_EQ(read_file(target_path(TargetTable[row])), before[n])
+                << TargetTable[row].caption;
+            EXPECT_FALSE(
+                fs::exists(test::fs_path(previous_database_path(work_file(""), TargetTable[row]))))
                 << "nothing published, so nothing kept";
         }
     }
@@ -106,7 +107,8 @@ TEST_F(ZipSource, AFaultInALineIsToldAtTheLineInTheZip) {
     const Result r = run({zip});
 
     EXPECT_EQ(r.status, kFailed);
-    EXPECT_NE(r.err.find("\n" + zip + ": NavData/earth_awy.dat, line 3\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("\n" + zip + ": NavData/earth_awy.dat, line 3\n"), std::string::npos)
+        << r.err;
     expect_products_as_before();
 }
 
@@ -152,26 +154,32 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "This zip was cut short: its directory, at its end, is missing", ""},
         BadZipCase{"web_page_named_zip",
-                   [](std::vector<ZipMember>) { return std::string("<html><body>Gateway Timeout</body></html>\n"); },
+                   [](std::vector<ZipMember>) {
+                       return std::string("<html><body>Gateway Timeout</body></html>\n");
+                   },
                    "This file is not a zip file, though its name ends in .zip", ""},
         BadZipCase{"crc_mismatch",
                    [](std::vector<ZipMember> m) {
                        return test::zip_bytes(changed(m, [](ZipMember& e) { e.declared_crc = 7; }));
                    },
                    "earth_nav.dat is damaged in the zip: its content does not match its check sum "
-                   "(CRC). Download the cycle again.", ": earth_nav.dat"},
+                   "(CRC). Download the cycle again.",
+                   ": earth_nav.dat"},
         BadZipCase{"damaged_deflate_stream",
                    [](std::vector<ZipMember> m) {
-                       return test::zip_bytes(changed(m, [](ZipMember& e) { e.damaged_stream = true; }));
+                       return test::zip_bytes(
+                           changed(m, [](ZipMember& e) { e.damaged_stream = true; }));
                    },
                    "earth_nav.dat is damaged in the zip: its compressed data cannot be read",
                    ": earth_nav.dat"},
         BadZipCase{"larger_than_declared",
                    [](std::vector<ZipMember> m) {
-                       return test::zip_bytes(changed(m, [](ZipMember& e) { e.declared_size = 100; }));
+                       return test::zip_bytes(
+                           changed(m, [](ZipMember& e) { e.declared_size = 100; }));
                    },
                    "earth_nav.dat is damaged in the zip: it holds more than the 100 bytes its zip "
-                   "directory declares", ": earth_nav.dat"},
+                   "directory declares",
+                   ": earth_nav.dat"},
         BadZipCase{"another_method",
                    [](std::vector<ZipMember> m) {
                        return test::zip_bytes(changed(m, [](ZipMember& e) { e.method = 12; }));
@@ -197,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
                        return test::zip_bytes(twice);
                    },
                    "The zip holds apt.dat twice: as 2606/apt.dat and as Cycle/apt.dat. Keep only "
-                   "the one you mean", ""},
+                   "the one you mean",
+                   ""},
         BadZipCase{"same_name_twice_in_two_letter_cases",
                    [](std::vector<ZipMember> m) {
                        m.push_back(m[2]);
@@ -205,7 +214,9 @@ INSTANTIATE_TEST_SUITE_P(
                        return test::zip_bytes(m);
                    },
                    "The zip holds earth_fix.dat twice: as earth_fix.dat and as EARTH_FIX.DAT", ""}),
-    [](const testing::TestParamInfo<BadZipCase>& case_info) { return std::string(case_info.param.name); });
+    [](const testing::TestParamInfo<BadZipCase>& case_info) {
+        return std::string(case_info.param.name);
+    });
 
 } // namespace
 } // namespace quill::cli

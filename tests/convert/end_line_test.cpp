@@ -1,11 +1,11 @@
 // Tests of telling a cut-short source file by its missing end line.
-#include <gtest/gtest.h>
-
-#include <string>
+#include "convert/end_line.h"
 
 #include "app/error.h"
-#include "convert/end_line.h"
 #include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace quill {
 namespace {
@@ -26,7 +26,8 @@ TEST_P(EndLine, TellsACompleteFileFromACutShortOne) {
     EXPECT_EQ(ends_with_end_line(folder / "earth_fix.dat"), GetParam().complete);
 }
 
-const std::string kRecords = "I\n1101 Version\n\n" + std::string(600, ' ') + "45.25 -12.6 ADLEN ENRT QX 2105\n";
+const std::string kRecords =
+    "I\n1101 Version\n\n" + std::string(600, ' ') + "45.25 -12.6 ADLEN ENRT QX 2105\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EndLine,
@@ -41,10 +42,13 @@ INSTANTIATE_TEST_SUITE_P(
                     EndLineCase{"empty", "", false},
                     EndLineCase{"cut_after_a_record", kRecords, false},
                     EndLineCase{"cut_inside_the_end_line", kRecords + "9", false},
-                    EndLineCase{"more_after_it", kRecords + "99\n45.25 -12.6 ADLEN ENRT QX 2105\n", false},
+                    EndLineCase{"more_after_it", kRecords + "99\n45.25 -12.6 ADLEN ENRT QX 2105\n",
+                                false},
                     EndLineCase{"a_longer_number", kRecords + "199\n", false},
                     EndLineCase{"end_line_only_at_the_top", "99\n" + kRecords, false}),
-    [](const testing::TestParamInfo<EndLineCase>& case_info) { return std::string(case_info.param.name); });
+    [](const testing::TestParamInfo<EndLineCase>& case_info) {
+        return std::string(case_info.param.name);
+    });
 
 TEST(EndLineErrors, AMissingFileIsAnError) {
     const test::TempDir folder;

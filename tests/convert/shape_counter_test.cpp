@@ -2,7 +2,6 @@
 #include "convert/shape_counter.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace quill {

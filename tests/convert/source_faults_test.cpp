@@ -1,13 +1,13 @@
 // Tests that a failure in a line is told in the user's source file: the source line an
 // intermediate record came from, and what is wrong with the file as a whole.
+#include "convert/source_faults.h"
+
 #include "app/file_system.h"
 #include "conversion_folders.h"
-#include "text/intermediate_file.h"
-#include "convert/source_faults.h"
 #include "support/random_bytes.h"
+#include "text/intermediate_file.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -55,8 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "\xEF\xBB\xBF"
                   "A\r1100\r1 412 1 0 QXAL Aldmere\r99\r",
                   ""},
-        FaultCase{"damaged_further_on", Category::Waypoints, std::string("I\n1101 V\n 1 2 A\0\x01\x02\n99\n", 22), ""},
-    FaultCase{"version_line_without_a_kind", Category::Airways,
+        FaultCase{"damaged_further_on", Category::Waypoints,
+                  std::string("I\n1101 V\n 1 2 A\0\x01\x02\n99\n", 22), ""},
+        FaultCase{"version_line_without_a_kind", Category::Airways,
                   "I \n1100 Version\nA K1 11 B K1 11 N 1 0 1 V1\n99\n", ""},
         FaultCase{
             "web_page", Category::NavAids, kHtmlPage,
@@ -215,9 +216,10 @@ TEST(TellInSourceTerms, NamesTheFaultOfASourceFileWhoseLineFailed) {
 
     tell_in_source_terms(error, folders.source, kHow);
 
-    EXPECT_EQ(error.display(), "earth_awy.dat holds fixes: it is an X-Plane earth_fix.dat. Put the "
-                               "cycle's earth_awy.dat in its place.\nList index out of bounds (7)\n" +
-                                   folders.source_file("earth_awy.dat") + ", line 4");
+    EXPECT_EQ(error.display(),
+              "earth_awy.dat holds fixes: it is an X-Plane earth_fix.dat. Put the "
+              "cycle's earth_awy.dat in its place.\nList index out of bounds (7)\n" +
+                  folders.source_file("earth_awy.dat") + ", line 4");
 }
 
 TEST(TellInSourceTerms, LeavesFailuresOfReadingAndRecordsNotFound) {

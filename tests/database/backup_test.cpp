@@ -1,13 +1,13 @@
 // Tests that a whole-database copy that fails part way leaves its destination whole.
 #include "database/backup.h"
+
 #include "database/connection.h"
-#include "support/product_database_fixture.h"
 #include "support/file_layer_hook.h"
+#include "support/product_database_fixture.h"
 #include "support/product_states.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace quill::test {
 namespace {
@@ -23,7 +23,8 @@ TEST(CopyDatabase, ADiskFillingUpPartWayLeavesTheDestinationAsItWas) {
     create_product_database(destination, waypoint_rows("OLD", 100));
     const std::string before = read_file(destination);
     {
-        const auto disk = FileLayerHook::full_disk(destination, static_cast<std::int64_t>(before.size()) + 8 * 4096);
+        const auto disk = FileLayerHook::full_disk(
+            destination, static_cast<std::int64_t>(before.size()) + 8 * 4096);
         Connection from;
         from.open(source);
         Connection to;

@@ -1,5 +1,6 @@
 // Tests of connections and fixed queries, and of SQLite's refusals read as the program's texts.
 #include "database/connection.h"
+
 #include "database/command.h"
 #include "database/statement.h"
 #include "support/product_database_fixture.h"
@@ -13,7 +14,8 @@ namespace {
 TEST(Connection, MissingFileFailsWithSqliteMessage) {
     TempDir temp;
     Connection connection;
-    EXPECT_EQ(error_message([&] { connection.open(temp / "missing.db"); }), "unable to open database file");
+    EXPECT_EQ(error_message([&] { connection.open(temp / "missing.db"); }),
+              "unable to open database file");
     EXPECT_FALSE(connection.is_open());
 }
 
@@ -61,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
     Conditions, RefusedWrite,
     testing::Values(RefusedWriteCase{"DiskFull", "PRAGMA max_page_count = 1", "Disk full"},
                     RefusedWriteCase{"ReadOnly", "PRAGMA query_only = 1", "File access denied"}),
-    [](const testing::TestParamInfo<RefusedWriteCase>& case_info) { return std::string(case_info.param.name); });
+    [](const testing::TestParamInfo<RefusedWriteCase>& case_info) {
+        return std::string(case_info.param.name);
+    });
 
 } // namespace
 } // namespace quill::test

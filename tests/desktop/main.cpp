@@ -1,7 +1,6 @@
 // The desktop tests' program: the windows on an X display with a window manager.
-#include <gtest/gtest.h>
-
 #include <QApplication>
+#include <gtest/gtest.h>
 
 // These tests need an X display with a window manager (scripts/with-desktop.sh
 // provides one); without a display they start on the offscreen platform and

@@ -1,17 +1,16 @@
 // The Qt windows under a real window manager: framed at the designed outer width, placed frame
 // included, and never resizable; the narrow window shows nothing of the progress list.
-#include <gtest/gtest.h>
+#include "qt/help_window.h"
+#include "qt/main_window.h"
+#include "support/temp_dir.h"
+#include "window/controls.h"
+#include "x11_window.h"
 
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QWindow>
-
-#include "support/temp_dir.h"
-#include "qt/help_window.h"
-#include "qt/main_window.h"
-#include "window/controls.h"
-#include "x11_window.h"
+#include <gtest/gtest.h>
 
 namespace quill::test {
 namespace {
@@ -39,9 +38,9 @@ protected:
 // of the progress list that differ from the window's background.
 int foreign_points_right_of_the_controls(const MainWindow& window) {
     const QRect client = window.geometry();
-    const QImage shot =
-        window.screen()->grabWindow(0, client.x(), client.y(), client.width(), client.height())
-            .toImage();
+    const QImage shot = window.screen()
+                            ->grabWindow(0, client.x(), client.y(), client.width(), client.height())
+                            .toImage();
     const std::string_view name = window::entry(window::Control::ProgressList).name;
     const QWidget* list = window.findChild<QWidget*>(QString::fromLatin1(name.data(), name.size()));
     const QRgb background = window.palette().color(QPalette::Window).rgb();

@@ -21,7 +21,8 @@ xcb_connection_t* connection() {
 struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
 };
-template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
+template <typename Reply>
+using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
@@ -66,7 +67,8 @@ bool wait_until_managed(const QWidget& window) {
     clock.start();
     while (clock.elapsed() < 10000) {
         pump(50);
-        const bool framed = window.windowHandle() && window.windowHandle()->frameMargins().top() > 0;
+        const bool framed =
+            window.windowHandle() && window.windowHandle()->frameMargins().top() > 0;
         if (framed && !atom_names(window, "_NET_WM_ALLOWED_ACTIONS").isEmpty()) {
             pump(500);
             return true;

@@ -1,10 +1,11 @@
 // Tests of the fix lookup: rows of a name in stored order, exact names, and coordinates read as
 // SQLite writes them.
-#include "text/number_text.h"
 #include "load/fix_index.h"
+
 #include "database/statement.h"
 #include "database/table.h"
 #include "support/product_database_fixture.h"
+#include "text/number_text.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -37,7 +38,8 @@ TEST_F(FixIndexTest, NamesMatchExactly) {
     sql_exec(
         path,
         "INSERT INTO NavWPT (WPTName, Latitude, Longitude) VALUES ('abc', 1, 1), ('ABCD', 2, 2), "
-        "(NULL, 3, 3), ('LONGNAME1', 4, 4), ('LONGNAME2', 5, 5), ('LONGNAME', 6, 6), ('LONGNAME1', 7, 7)");
+        "(NULL, 3, 3), ('LONGNAME1', 4, 4), ('LONGNAME2', 5, 5), ('LONGNAME', 6, 6), ('LONGNAME1', "
+        "7, 7)");
     const FixIndex& fixes = index();
     EXPECT_TRUE(fixes.find("ABC").empty());
     EXPECT_TRUE(fixes.find("").empty());
@@ -67,7 +69,8 @@ class StoredNumberTest : public FixIndexTest, public ::testing::WithParamInterfa
 
 // A stored coordinate counts as the text SQLite writes for it (15 significant digits).
 TEST_P(StoredNumberTest, CoordinateIsReadAsSqlitesText) {
-    Statement insert(connection, "INSERT INTO NavWPT (WPTName, Latitude, Longitude) VALUES ('X', ?, 0)");
+    Statement insert(connection,
+                     "INSERT INTO NavWPT (WPTName, Latitude, Longitude) VALUES ('X', ?, 0)");
     insert.bind_double(0, GetParam());
     insert.execute();
     const double as_text =
@@ -76,8 +79,9 @@ TEST_P(StoredNumberTest, CoordinateIsReadAsSqlitesText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, StoredNumberTest,
-                         ::testing::Values(47.5, -122.25, 0.00003, 47.123456789012345, -33.94611111111111,
-                                           1.0 / 3.0, 179.99999999999997, 123456789.12345679, 1e-7, 0.0));
+                         ::testing::Values(47.5, -122.25, 0.00003, 47.123456789012345,
+                                           -33.94611111111111, 1.0 / 3.0, 179.99999999999997,
+                                           123456789.12345679, 1e-7, 0.0));
 
 } // namespace
 } // namespace quill::test

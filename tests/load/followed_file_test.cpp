@@ -5,10 +5,9 @@
 #include "load/load_feed.h"
 #include "load_fixture.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace quill::test {
@@ -34,7 +33,8 @@ public:
 private:
     bool add_piece() {
         if (written_ == text_.size()) return false;
-        std::ofstream(fs_path(path_), std::ios::binary | std::ios::app) << text_.substr(written_, piece_);
+        std::ofstream(fs_path(path_), std::ios::binary | std::ios::app)
+            << text_.substr(written_, piece_);
         written_ = std::min(written_ + piece_, text_.size());
         return true;
     }

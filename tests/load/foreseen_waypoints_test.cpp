@@ -1,14 +1,14 @@
 // Tests of when the waypoints read ahead may stand in for the NavWPT table.
 #include "load/foreseen_waypoints.h"
+
+#include "database/table.h"
 #include "load/load_blocks.h"
 #include "load/row_batch.h"
-#include "database/table.h"
 #include "load/table_block.h"
 #include "support/product_database_fixture.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace quill::test {

@@ -7,7 +7,8 @@
 
 namespace quill::test {
 
-LoadFixture::LoadFixture() : work(temp / "work/"), product(temp / "product.db"), database(work + "GPS.db") {
+LoadFixture::LoadFixture()
+    : work(temp / "work/"), product(temp / "product.db"), database(work + "GPS.db") {
     make_folders(work);
 }
 
@@ -25,7 +26,8 @@ void LoadFixture::write_intermediate(std::string_view name,
 // The work database seeded as a run seeds it before a load, and the load's request.
 LoadRequest LoadFixture::request(const CategorySelection& selected, bool keep_intermediate) {
     progress.clear();
-    std::filesystem::copy_file(product, database, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(product, database,
+                               std::filesystem::copy_options::overwrite_existing);
     return {work, selected, [this](const std::string& line) { progress.push_back(line); },
             keep_intermediate};
 }

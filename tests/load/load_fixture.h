@@ -25,7 +25,8 @@ protected:
     // Creates the product database from the bundled schema plus extra SQL.
     void make_product(std::string_view extra_sql = {}) const;
     // Writes an intermediate file: a header line, then the records, CR LF ended.
-    void write_intermediate(std::string_view name, std::initializer_list<std::string_view> records) const;
+    void write_intermediate(std::string_view name,
+                            std::initializer_list<std::string_view> records) const;
     // A load of the work folder seeded from the product, its lines kept in `progress`.
     LoadRequest request(const CategorySelection& selected = kAllCategories,
                         bool keep_intermediate = false);

@@ -2,8 +2,8 @@
 // told at their file and line.
 #include "app/error.h"
 #include "app/file_system.h"
-#include "text/intermediate_files.h"
 #include "load_fixture.h"
+#include "text/intermediate_files.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -36,7 +36,9 @@ protected:
                 empty.push_back(table);
         return empty;
     }
-    bool exists(std::string_view name) const { return std::filesystem::exists(work + std::string(name)); }
+    bool exists(std::string_view name) const {
+        return std::filesystem::exists(work + std::string(name));
+    }
 };
 
 TEST_F(LoadWorkDatabaseTest, OnlyWaypointsClearsOnlyTheWaypointTable) {
@@ -57,7 +59,8 @@ struct Clearing {
     std::vector<std::string> cleared;
 };
 
-class CategoryClearingTest : public LoadWorkDatabaseTest, public ::testing::WithParamInterface<Clearing> {};
+class CategoryClearingTest : public LoadWorkDatabaseTest,
+                             public ::testing::WithParamInterface<Clearing> {};
 
 TEST_P(CategoryClearingTest, ClearsExactlyTheTablesOfTheCategory) {
     make_product(one_row_each());
@@ -73,28 +76,32 @@ INSTANTIATE_TEST_SUITE_P(
                       Clearing{Category::NavAids,
                                {"NavNDB", "NavVOR", "NavDME", "NavLocalizer", "NavGlideslope",
                                 "NavMarkerBeacon", "NavFPAP", "NavLTP"}},
-                      Clearing{Category::Waypoints, {"NavWPT"}}, Clearing{Category::Airways, {"NavAirway"}}));
+                      Clearing{Category::Waypoints, {"NavWPT"}},
+                      Clearing{Category::Airways, {"NavAirway"}}));
 
 TEST_F(LoadWorkDatabaseTest, EveryFileThatExistsGetsItsProgressLineInLoadingOrder) {
     make_product();
-    for (const IntermediateFormat& format : kIntermediateFormats) write_intermediate(format.name, {});
+    for (const IntermediateFormat& format : kIntermediateFormats)
+        write_intermediate(format.name, {});
     load();
-    EXPECT_THAT(progress,
-                ElementsAre("Loading Airports (Land)...", "Loading Airports (Water)...",
-                            "Loading Airports (Heliports)...", "Loading Airport Comms...",
-                            "Loading Airport Info...", "Loading Nav NDBs...", "Loading Nav NDB-DMEs...",
-                            "Loading Nav VORs...", "Loading Nav VOR-DMEs...", "Loading Nav VORTACs...",
-                            "Loading Nav TACANs...", "Loading Nav DMEs...", "Loading Waypoints/Fixes...",
-                            "Loading Airways (High)...", "Loading Airways (Low)...", "Loading Localizers...",
-                            "Loading Glideslopes...", "Loading Marker Beacons...", "Loading FPAPs...",
-                            "Loading LTPs..."));
+    EXPECT_THAT(progress, ElementsAre("Loading Airports (Land)...", "Loading Airports (Water)...",
+                                      "Loading Airports (Heliports)...", "Loading Airport Comms...",
+                                      "Loading Airport Info...", "Loading Nav NDBs...",
+                                      "Loading Nav NDB-DMEs...", "Loading Nav VORs...",
+                                      "Loading Nav VOR-DMEs...", "Loading Nav VORTACs...",
+                                      "Loading Nav TACANs...", "Loading Nav DMEs...",
+                                      "Loading Waypoints/Fixes...", "Loading Airways (High)...",
+                                      "Loading Airways (Low)...", "Loading Localizers...",
+                                      "Loading Glideslopes...", "Loading Marker Beacons...",
+                                      "Loading FPAPs...", "Loading LTPs..."));
     EXPECT_THAT(empty_tables(), ::testing::ContainerEq(kTables));
 }
 
 TEST_F(LoadWorkDatabaseTest, MissingFilesAddNoLineAndHeaderOnlyFilesNoRow) {
     make_product();
     write_intermediate("earth_nav_dme.csv", {});
-    write_intermediate("earth_nav_LTP.csv", {"1|47.4|-122.3|400|50.0|KSEA|R16LY|16L|163.5|3.00|56789|WAAS"});
+    write_intermediate("earth_nav_LTP.csv",
+                       {"1|47.4|-122.3|400|50.0|KSEA|R16LY|16L|163.5|3.00|56789|WAAS"});
     load();
     EXPECT_THAT(progress, ElementsAre("Loading Nav DMEs...", "Loading LTPs..."));
     EXPECT_THAT(rows("SELECT count(*) FROM NavDME"), ElementsAre("0"));
@@ -103,7 +110,8 @@ TEST_F(LoadWorkDatabaseTest, MissingFilesAddNoLineAndHeaderOnlyFilesNoRow) {
 
 TEST_F(LoadWorkDatabaseTest, SuccessfulLoadDeletesTheIntermediateFilesAndKeepsTheDatabase) {
     make_product();
-    for (const IntermediateFormat& format : kIntermediateFormats) write_intermediate(format.name, {});
+    for (const IntermediateFormat& format : kIntermediateFormats)
+        write_intermediate(format.name, {});
     write_file(work + "notes.txt", "kept");
     load();
     for (const IntermediateFormat& format : kIntermediateFormats)
@@ -159,7 +167,8 @@ struct BadRecord {
     std::string message;
 };
 
-class BadRecordTest : public LoadWorkDatabaseTest, public ::testing::WithParamInterface<BadRecord> {};
+class BadRecordTest : public LoadWorkDatabaseTest,
+                      public ::testing::WithParamInterface<BadRecord> {};
 
 TEST_P(BadRecordTest, FailsWithMessageFileAndLine) {
     make_product();
@@ -177,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Only a fault in a record's own text can be told at the source line the
 // record was written from: a row the table refuses is the table's.
 TEST_F(LoadWorkDatabaseTest, AFaultInTheTextOfARecordIsToldAsSuch) {
-    make_product("DROP INDEX NavWPT_WPTName; CREATE UNIQUE INDEX NavWPT_WPTName ON NavWPT (WPTName);");
+    make_product(
+        "DROP INDEX NavWPT_WPTName; CREATE UNIQUE INDEX NavWPT_WPTName ON NavWPT (WPTName);");
     const auto fault_in_text = [&](std::initializer_list<std::string_view> records) {
         write_intermediate("earth_fix.csv", records);
         try {
@@ -198,14 +208,15 @@ class RefusedRowTest : public LoadWorkDatabaseTest, public ::testing::WithParamI
 // Rows after the first go in by groups of 32: a row the table refuses is told
 // at its own line, at the start, middle and end of a group as when alone.
 TEST_P(RefusedRowTest, FailsWithTheMessageAndLineOfTheRefusedRow) {
-    make_product("DROP INDEX NavWPT_WPTName; CREATE UNIQUE INDEX NavWPT_WPTName ON NavWPT (WPTName);");
+    make_product(
+        "DROP INDEX NavWPT_WPTName; CREATE UNIQUE INDEX NavWPT_WPTName ON NavWPT (WPTName);");
     const int refused = GetParam();
     std::string text = "HEADER|IS|NOT|READ\r\n";
     for (int row = 0; row < 80; ++row)
         text += "7|47.5|-122.25|F" + std::to_string(row == refused ? 0 : row) + "\r\n";
     write_file(work + "earth_fix.csv", text);
-    EXPECT_EQ(load_error(), "UNIQUE constraint failed: NavWPT.WPTName\n" + work + "earth_fix.csv, line " +
-                                std::to_string(refused + 2));
+    EXPECT_EQ(load_error(), "UNIQUE constraint failed: NavWPT.WPTName\n" + work +
+                                "earth_fix.csv, line " + std::to_string(refused + 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, RefusedRowTest, ::testing::Values(1, 2, 17, 32, 33, 64, 65, 79));

@@ -1,15 +1,16 @@
 // Tests of the row appender: groups store what single rows would, refusals are placed, and texts
 // take their column's type.
 #include "load/row_appender.h"
+
 #include "database/command.h"
 #include "database/table.h"
 #include "support/product_database_fixture.h"
 
 #include <array>
-#include <string>
-#include <vector>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace quill::test {
 namespace {
@@ -34,7 +35,8 @@ TEST_F(RowAppenderTest, SetsOnlyTheNamedColumns) {
     appender.set_text(2, "TACAN");
     appender.post();
     EXPECT_THAT(
-        sql_rows(path, "SELECT VORID, Latitude, VORType, Elevation, UserDefined FROM NavVOR ORDER BY id"),
+        sql_rows(path,
+                 "SELECT VORID, Latitude, VORType, Elevation, UserDefined FROM NavVOR ORDER BY id"),
         ElementsAre("KLM|47.5|VOR|NULL|0", "OPQ|-1.0|TACAN|NULL|0"));
 }
 
@@ -130,14 +132,16 @@ TEST_P(RowsAloneTest, RowsGoInOneByOne) {
     RowAppender appender(vors, kVorColumns);
     post_rows(appender, 3);
     EXPECT_EQ(appender.group_size(), 1u);
-    EXPECT_THAT(sql_rows(path, "SELECT VORID FROM NavVOR ORDER BY Latitude"), ElementsAre("V0", "V1", "V2"));
+    EXPECT_THAT(sql_rows(path, "SELECT VORID FROM NavVOR ORDER BY Latitude"),
+                ElementsAre("V0", "V1", "V2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, RowsAloneTest,
-    ::testing::Values("CREATE TRIGGER counted AFTER INSERT ON navvor BEGIN SELECT 1; END;",
-                      "DROP TABLE NavVOR; CREATE TABLE NavVOR (VORID TEXT PRIMARY KEY, Latitude REAL) "
-                      "WITHOUT ROWID;"));
+    ::testing::Values(
+        "CREATE TRIGGER counted AFTER INSERT ON navvor BEGIN SELECT 1; END;",
+        "DROP TABLE NavVOR; CREATE TABLE NavVOR (VORID TEXT PRIMARY KEY, Latitude REAL) "
+        "WITHOUT ROWID;"));
 
 struct Stored {
     std::string column;
@@ -152,9 +156,9 @@ TEST_P(StoredTextTest, TextIsStoredByTheDeclaredTypeOfItsColumn) {
     RowAppender appender(table, columns);
     appender.set_text(0, GetParam().text);
     appender.post();
-    EXPECT_THAT(
-        sql_rows(path, "SELECT typeof(" + GetParam().column + "), " + GetParam().column + " FROM NavVOR"),
-        ElementsAre(GetParam().type_and_value));
+    EXPECT_THAT(sql_rows(path, "SELECT typeof(" + GetParam().column + "), " + GetParam().column +
+                                   " FROM NavVOR"),
+                ElementsAre(GetParam().type_and_value));
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, StoredTextTest,

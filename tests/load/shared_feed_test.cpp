@@ -1,18 +1,18 @@
 // The load on the database thread, fed alongside the calling thread: the same
 // database, lines and first failure as the load in order, however the threads meet.
+#include "load/shared_feed.h"
+
 #include "app/error.h"
 #include "load/database_thread.h"
 #include "load/load_blocks.h"
-#include "load/shared_feed.h"
 #include "load_fixture.h"
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <latch>
 #include <string>
@@ -105,7 +105,7 @@ protected:
     // of each category complete in the order given, and the calling thread
     // reads ahead as soon as they are.
     void load_on_database_thread(std::initializer_list<Category> completing = kInOrder,
-                        const CategorySelection& selected = kAllCategories) {
+                                 const CategorySelection& selected = kAllCategories) {
         const LoadRequest alongside = request(selected, true);
         DatabaseThread<void> thread(alongside, load_steps);
         for (const Category category : completing) thread.files_complete(category);
@@ -141,8 +141,7 @@ struct Alike {
 
 void PrintTo(const Alike& alike, std::ostream* out) { *out << alike.name; }
 
-class SharedFeedAlikeTest : public SharedFeedTest,
-                               public ::testing::WithParamInterface<Alike> {};
+class SharedFeedAlikeTest : public SharedFeedTest, public ::testing::WithParamInterface<Alike> {};
 
 // Read by the database thread alone and read ahead for it, where the calling
 // thread foresees the waypoints for the airways: whether NavWPT holds them or
@@ -157,8 +156,9 @@ TEST_P(SharedFeedAlikeTest, GivesTheDatabaseAndLinesOfTheLoadInOrder) {
     const std::vector<std::string> lines = progress;
     ASSERT_EQ(lines.size(), kLoadBlocks.size());
 
-    load_on_database_thread({Category::Airways, Category::Waypoints, Category::NavAids, Category::Airports},
-                   alike.selected);
+    load_on_database_thread(
+        {Category::Airways, Category::Waypoints, Category::NavAids, Category::Airports},
+        alike.selected);
     EXPECT_EQ(progress, lines);
     EXPECT_TRUE(read_file(database) == in_order) << "read ahead, the databases differ";
     load_alone(alike.selected);
@@ -287,7 +287,7 @@ struct Failure {
 void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.name; }
 
 class SharedFeedFailureTest : public SharedFeedTest,
-                                 public ::testing::WithParamInterface<Failure> {};
+                              public ::testing::WithParamInterface<Failure> {};
 
 // Failures in every part of the load: its first steps, its first and last
 // blocks, a table block and an airway block, after rows of the same batch and
@@ -328,36 +328,35 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"later_batch_of_a_block", kAllCategories, "", "earth_fix.csv",
                 fixes_failing_at(4000)},
         Failure{"short_line", kAllCategories, "", "earth_fix.csv",
-                [] { return std::vector<std::string>{"1|2|3|A", "2|2|3"}; }},
-        Failure{"row_refused_inside_a_group",
-                kAllCategories,
-                "DROP INDEX NavWPT_WPTName; CREATE UNIQUE INDEX NavWPT_WPTName ON NavWPT (WPTName);",
-                "earth_fix.csv",
                 [] {
-                    return numbered(kFixes, [](int i) {
-                        return "1|2|3|F" + std::to_string(i == 1000 ? 7 : i);
-                    });
+                    return std::vector<std::string>{"1|2|3|A", "2|2|3"};
                 }},
+        Failure{
+            "row_refused_inside_a_group", kAllCategories,
+            "DROP INDEX NavWPT_WPTName; CREATE UNIQUE INDEX NavWPT_WPTName ON NavWPT (WPTName);",
+            "earth_fix.csv",
+            [] {
+                return numbered(
+                    kFixes, [](int i) { return "1|2|3|F" + std::to_string(i == 1000 ? 7 : i); });
+            }},
         Failure{"missing_column_of_the_last_block",
                 kAllCategories,
                 "ALTER TABLE NavLTP DROP COLUMN ProviderName;",
                 "",
                 {}},
-        Failure{
-            "airway_fix_without_coordinates",
-            {false, false, false, true},
-            "INSERT INTO NavWPT (WPTName, Latitude, Longitude) VALUES ('F4001', '', 5);",
-            "earth_fix.csv",
-            [] {
-                return numbered(4000, [](int i) {
-                    return std::to_string(i) + "|1|2|F" + std::to_string(i);
-                });
-            }},
-        Failure{"short_airway_line",
-                kAllCategories,
-                "",
-                "earth_awy_Low.csv",
-                [] { return std::vector<std::string>{"1|||F1|WPT|J1-J2", "1|||F2"}; }},
+        Failure{"airway_fix_without_coordinates",
+                {false, false, false, true},
+                "INSERT INTO NavWPT (WPTName, Latitude, Longitude) VALUES ('F4001', '', 5);",
+                "earth_fix.csv",
+                [] {
+                    return numbered(4000, [](int i) {
+                        return std::to_string(i) + "|1|2|F" + std::to_string(i);
+                    });
+                }},
+        Failure{"short_airway_line", kAllCategories, "", "earth_awy_Low.csv",
+                [] {
+                    return std::vector<std::string>{"1|||F1|WPT|J1-J2", "1|||F2"};
+                }},
         Failure{"insert_that_fails",
                 kAllCategories,
                 "CREATE TRIGGER no_ltp BEFORE INSERT ON NavLTP BEGIN SELECT RAISE(FAIL, 'no LTP'); "

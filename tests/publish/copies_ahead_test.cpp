@@ -1,16 +1,15 @@
 // The copy thread once the run has failed: it stops after the copy in hand and
 // leaves no copy behind.
-#include "support/allocation_hook.h"
-
-#include "app/target_table.h"
-#include "app/file_system.h"
 #include "publish/copies_ahead.h"
+
+#include "app/file_system.h"
+#include "app/target_table.h"
+#include "support/allocation_hook.h"
 #include "support/signal.h"
 #include "support/temp_dir.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
+#include <gtest/gtest.h>
 #include <optional>
 #include <thread>
 

@@ -1,25 +1,25 @@
 // Tests of the product databases in a run: finding them, seeding from them and publishing over
 // them, whatever state their products left them in.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <functional>
-#include <string>
-
 #include "publish/target_databases.h"
-#include "publish/previous_database.h"
+
+#include "app/error.h"
 #include "app/platform.h"
 #include "app/target_table.h"
 #include "app/work_folder.h"
-#include "app/error.h"
 #include "database/connection.h"
 #include "database/sqlite_error.h"
 #include "database/statement.h"
+#include "publish/previous_database.h"
 #include "support/product_states.h"
 #include "support/sql_rows.h"
 #include "support/system_full_disk.h"
 #include "support/temp_dir.h"
 #include "support/unshared_hold.h"
+
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace quill {
 namespace {
@@ -122,13 +122,15 @@ TEST_F(TargetDatabasesTest, SeedingReadsWhatTheProductCommitted) {
     test::leave_hot_journal(path_of(1), test::waypoint_rows("KEPT", 3000), "DELETE FROM NavWPT;");
 
     seed_work_database({true, false, false, false, false, false, false, false}, work_folder_);
-    EXPECT_EQ(sql_count(work_database(), "SELECT count(*) FROM NavWPT WHERE WPTName LIKE 'WAL%'"), 3000);
+    EXPECT_EQ(sql_count(work_database(), "SELECT count(*) FROM NavWPT WHERE WPTName LIKE 'WAL%'"),
+              3000);
     EXPECT_EQ(sql_rows(work_database(), "PRAGMA journal_mode"), std::vector<std::string>{"delete"})
         << "loading turns the journal off, which a WAL copy would refuse";
     expect_sound(work_database());
 
     seed_work_database({false, true, false, false, false, false, false, false}, work_folder_);
-    EXPECT_EQ(sql_count(work_database(), "SELECT count(*) FROM NavWPT WHERE WPTName LIKE 'KEPT%'"), 3000)
+    EXPECT_EQ(sql_count(work_database(), "SELECT count(*) FROM NavWPT WHERE WPTName LIKE 'KEPT%'"),
+              3000)
         << "the half-written delete is rolled back first";
     expect_sound(work_database());
 }
@@ -155,7 +157,8 @@ struct BrokenSeedCase {
 
 void PrintTo(const BrokenSeedCase& c, std::ostream* out) { *out << c.name; }
 
-class BrokenSeedTest : public TargetDatabasesTest, public testing::WithParamInterface<BrokenSeedCase> {
+class BrokenSeedTest : public TargetDatabasesTest,
+                       public testing::WithParamInterface<BrokenSeedCase> {
 protected:
     // Row 2 broken as the case says, row 3 a sound product database.
     std::string break_row_2() {
@@ -164,7 +167,9 @@ protected:
         install(3);
         return broken;
     }
-    std::string expected_reason(const std::string& broken) const { return test::naming(GetParam().reason, broken); }
+    std::string expected_reason(const std::string& broken) const {
+        return test::naming(GetParam().reason, broken);
+    }
 };
 
 TEST_P(BrokenSeedTest, IsPassedOverForTheNextSelectedTarget) {
@@ -176,7 +181,8 @@ TEST_P(BrokenSeedTest, IsPassedOverForTheNextSelectedTarget) {
     ASSERT_EQ(passed_over.size(), 1u);
     EXPECT_EQ(passed_over[0].row, 2u);
     EXPECT_FALSE(passed_over[0].written);
-    EXPECT_EQ(passed_over[0].reason.substr(0, expected_reason(broken).size()), expected_reason(broken));
+    EXPECT_EQ(passed_over[0].reason.substr(0, expected_reason(broken).size()),
+              expected_reason(broken));
     EXPECT_EQ(waypoints(work_database()), std::vector<std::string>{"OLD3"});
 }
 
@@ -186,7 +192,8 @@ TEST_P(BrokenSeedTest, AloneFailsTheSeedingNamingIt) {
         seed_work_database({false, false, true, false, false, false, false, false}, work_folder_);
         FAIL() << "seeded from a file that is no product database";
     } catch (const Error& e) {
-        const std::string start = "Could not copy " + broken + " to the work folder: " + expected_reason(broken);
+        const std::string start =
+            "Could not copy " + broken + " to the work folder: " + expected_reason(broken);
         EXPECT_EQ(e.message().substr(0, start.size()), start) << e.message();
     }
     EXPECT_FALSE(fs::exists(work_database()));
@@ -199,7 +206,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenSeedCase{"empty", [](const std::string& path) { write_file(path, ""); },
                        "<path> is not a product database: the file is empty"},
         BrokenSeedCase{"error_page",
-                       [](const std::string& path) { write_file(path, "<html><body>Not Found</body></html>\n"); },
+                       [](const std::string& path) {
+                           write_file(path, "<html><body>Not Found</body></html>\n");
+                       },
                        "<path> is not a product database: the file is not an SQLite database"},
         BrokenSeedCase{"foreign_schema",
                        [](const std::string& path) {
@@ -269,8 +278,8 @@ TEST_F(TargetDatabasesTest, PublishingRecreatesAVanishedFileInAnExistingFolder) 
     fs::remove(path);
     make_work_database();
 
-    const std::vector<TargetOutcome> results =
-        publish_work_database({false, false, false, false, false, false, false, true}, work_folder_);
+    const std::vector<TargetOutcome> results = publish_work_database(
+        {false, false, false, false, false, false, false, true}, work_folder_);
 
     ASSERT_EQ(results.size(), 1u);
     EXPECT_TRUE(results[0].written) << results[0].reason;

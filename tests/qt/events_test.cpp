@@ -1,22 +1,22 @@
 // What the user does in the Qt main window reaches the model, and what the model decides is
 // drawn: typed folders, clicked boxes, keys, the folder chooser, and each box's own state.
+#include "main_window_fixture.h"
+#include "support/zip_bytes.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QMimeData>
-#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <memory>
 #include <ostream>
-
-#include "main_window_fixture.h"
-#include "support/zip_bytes.h"
 
 namespace quill::test {
 namespace {
@@ -45,8 +45,8 @@ TEST_F(MainWindowTest, TheStatusBarTellsWhyAFolderOffersNothingAndCopyAsPathIsTa
                   "' holds none of apt.dat, earth_nav.dat, earth_fix.dat, earth_awy.dat; choose "
                   "its subfolder '" +
                   native_path(subfolder) + "'");
-    for (const std::string& folder : {cycle_ / "missing", deep + "/X-Plane 12/earth_fix.dat",
-                                      cycle_.path()}) {
+    for (const std::string& folder :
+         {cycle_ / "missing", deep + "/X-Plane 12/earth_fix.dat", cycle_.path()}) {
         find<QLineEdit>(Control::SourceFolder)->setText(QString::fromStdString(folder));
         EXPECT_LE(status->fontMetrics().horizontalAdvance(status->text()),
                   window::kNarrowWidth - 16)
@@ -191,7 +191,8 @@ TEST_F(MainWindowTest, TheFolderChooserOffersFoldersAndZipFiles) {
 
 TEST_F(MainWindowTest, AChosenZipIsDetected) {
     const std::string zip = cycle_ / "navdata.zip";
-    write_file(zip, zip_bytes({{"NavData/earth_fix.dat", "I\n1101 Version\n47.5 -122.25 ABCDE\n99\n"}}));
+    write_file(zip,
+               zip_bytes({{"NavData/earth_fix.dat", "I\n1101 Version\n47.5 -122.25 ABCDE\n99\n"}}));
     open();
     answer_next_modal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -221,7 +222,8 @@ TEST_F(MainWindowTest, AFolderOrZipDroppedOnTheWindowIsTaken) {
     const std::string zip = cycle_ / "navdata.zip";
     write_file(zip, zip_bytes({{"earth_fix.dat", "I\n1101 Version\n47.5 -122.25 ABCDE\n99\n"}}));
     MainWindow& window = open();
-    for (QWidget* target : {static_cast<QWidget*>(&window), static_cast<QWidget*>(find<QLineEdit>(Control::SourceFolder))}) {
+    for (QWidget* target : {static_cast<QWidget*>(&window),
+                            static_cast<QWidget*>(find<QLineEdit>(Control::SourceFolder))}) {
         for (const QString& path : {QString::fromStdString(zip), cycle()}) {
             const std::unique_ptr<QMimeData> data(dragged(path));
             const QPoint at = target->mapTo(&window, target->rect().center());
@@ -230,7 +232,8 @@ TEST_F(MainWindowTest, AFolderOrZipDroppedOnTheWindowIsTaken) {
             EXPECT_TRUE(enter.isAccepted());
             QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(&window, &drop);
-            EXPECT_EQ(find<QLineEdit>(Control::SourceFolder)->text(), QDir::toNativeSeparators(path));
+            EXPECT_EQ(find<QLineEdit>(Control::SourceFolder)->text(),
+                      QDir::toNativeSeparators(path));
         }
     }
     EXPECT_TRUE(find<QCheckBox>(Control::Airports)->isChecked()) << "the folder, dropped last";

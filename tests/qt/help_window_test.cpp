@@ -1,13 +1,14 @@
 // The Qt help window: opened modally by "?", placed centred then where the user left it, and
 // closed by Done or Enter but not by Esc.
+#include "qt/help_window.h"
+
+#include "main_window_fixture.h"
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
-
-#include "main_window_fixture.h"
-#include "qt/help_window.h"
 
 namespace quill::test {
 namespace {

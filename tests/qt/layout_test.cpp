@@ -1,12 +1,12 @@
 // The Qt windows as they build themselves from their control tables: each widget where its
 // table puts it, inside its group, captioned, in its font, and Tab in the table's order.
+#include "main_window_fixture.h"
+#include "qt/help_window.h"
+
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QStatusBar>
-
-#include "main_window_fixture.h"
-#include "qt/help_window.h"
 
 namespace quill::test {
 namespace {

@@ -1,8 +1,7 @@
 // The Qt view's test program: one application object for every test, offscreen unless the
 // environment names a platform.
-#include <gtest/gtest.h>
-
 #include <QApplication>
+#include <gtest/gtest.h>
 
 // The windows need one application object that outlives every test and goes
 // before the toolkit's own globals do.

@@ -2,13 +2,6 @@
 // control table.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <QString>
-#include <QStringList>
-#include <memory>
-#include <string>
-
 #include "app/target_table.h"
 #include "qt/main_window.h"
 #include "support/cycle_folder.h"
@@ -16,6 +9,12 @@
 #include "support/temp_dir.h"
 #include "widget_driving.h"
 #include "window/controls.h"
+
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
 
 namespace quill::test {
 

@@ -1,5 +1,11 @@
 // The Qt restore window: opened from the product group's context menu, its boxes from the
 // model, and the restore it starts shown in the main window's list and a box.
+#include "app/work_folder.h"
+#include "main_window_fixture.h"
+#include "run/holdings_record.h"
+#include "support/sql_rows.h"
+#include "window/restore_model.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -10,12 +16,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-
-#include "app/work_folder.h"
-#include "main_window_fixture.h"
-#include "run/holdings_record.h"
-#include "support/sql_rows.h"
-#include "window/restore_model.h"
 
 namespace quill::test {
 namespace {

@@ -1,20 +1,20 @@
 // RUN in the Qt main window: the progress lines drawn as they come, the busy cursor, the
 // message boxes of each kind, the width, and the unattended start that closes the window.
+#include "main_window_fixture.h"
+#include "support/sql_rows.h"
+
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <functional>
-
-#include "main_window_fixture.h"
-#include "support/sql_rows.h"
 
 namespace quill::test {
 namespace {
@@ -170,8 +170,7 @@ TEST_F(WindowRun, TargetThatCannotBeReplacedIsToldInAWarningBox) {
     EXPECT_EQ(frame_width(), window::kWideWidth);
     EXPECT_TRUE(find(Control::ProgressList)->isVisible());
     EXPECT_TRUE(progress().join("\n").endsWith(boxes.shown[0].text));
-    EXPECT_TRUE(progress().contains(
-        QRegularExpression("^Could not update Brannock EFIS GPS: .*")));
+    EXPECT_TRUE(progress().contains(QRegularExpression("^Could not update Brannock EFIS GPS: .*")));
     EXPECT_TRUE(find(Control::EfisGps)->toolTip().contains("\nLast run: not updated: "))
         << find(Control::EfisGps)->toolTip().toStdString();
 }
@@ -221,7 +220,8 @@ TEST_F(WindowRun, ACutShortFileIsAskedAboutAndNoRefusesTheUpdate) {
     QPushButton* no_button = nullptr;
     boxes.while_shown = [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (boxes.shown.size() == 1) no_button = qobject_cast<QPushButton*>(box->button(QMessageBox::No));
+        if (boxes.shown.size() == 1)
+            no_button = qobject_cast<QPushButton*>(box->button(QMessageBox::No));
     };
     click(Control::Run);
     ASSERT_EQ(boxes.shown.size(), 1u) << "no second box after No";
@@ -295,7 +295,8 @@ TEST_F(AirportLineErrors, InteractiveRunShowsEachInAPlainBox) {
     click(Control::Run);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_TRUE(boxes.shown[0].text.startsWith(kError + "\n")) << boxes.shown[0].text.toStdString();
-    EXPECT_TRUE(boxes.shown[0].text.endsWith("apt.dat, line 4")) << boxes.shown[0].text.toStdString();
+    EXPECT_TRUE(boxes.shown[0].text.endsWith("apt.dat, line 4"))
+        << boxes.shown[0].text.toStdString();
     EXPECT_EQ(boxes.shown[0].icon, QMessageBox::NoIcon);
     EXPECT_FALSE(boxes.shown[0].busy_cursor);
     EXPECT_TRUE(boxes.shown[1].text.contains("Warning: 1 line of apt.dat was left out"))

@@ -1,5 +1,7 @@
 // The Qt main window's first showing: the parameters handed to the model as UTF-8, the window
 // placed or centred frame included, a position error told in a box, and the start timer drawn.
+#include "main_window_fixture.h"
+
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -8,8 +10,6 @@
 #include <QTimer>
 #include <optional>
 #include <ostream>
-
-#include "main_window_fixture.h"
 
 namespace quill::test {
 namespace {

@@ -1,16 +1,15 @@
 // The window program itself, started unattended as a calling program starts it, on a folder it
 // can run nothing from: it ends with status 1 and says why on standard error. The Qt view's
 // tests run it offscreen, the desktop tests on the virtual desktop.
-#include <gtest/gtest.h>
-
-#include <ostream>
-#include <string>
-
 #include "app/target_table.h"
 #include "support/cycle_folder.h"
 #include "support/installed_products.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 namespace quill::test {
 namespace {

@@ -1,7 +1,6 @@
 // Tests that a run on a generated world-size cycle ends the same on two threads as on one.
-#include "run_threads.h"
-
 #include "cycle/cycle_files.h"
+#include "run_threads.h"
 
 #include <gtest/gtest.h>
 

@@ -1,19 +1,19 @@
 // The file time in the record of what each product holds: one form on every system, and records
 // written by earlier builds of either system read without a false "changed since".
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <cstdint>
-#include <ostream>
-#include <string>
+#include "run/holdings_record.h"
 
 #include "app/platform.h"
 #include "app/target_table.h"
 #include "app/work_folder.h"
 #include "run/holding_text.h"
-#include "run/holdings_record.h"
 #include "support/sql_rows.h"
 #include "support/temp_dir.h"
+
+#include <chrono>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 namespace quill {
 namespace {

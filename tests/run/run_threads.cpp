@@ -6,9 +6,8 @@
 #include "publish/target_databases.h"
 #include "support/scoped_variable.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace quill::test {

@@ -1,18 +1,17 @@
 // A run on several threads calls its host, fails and leaves its files as the
 // run on one thread does, wherever the threads meet.
-#include "support/allocation_hook.h"
 #include "run_threads.h"
 
 #include "app/platform.h"
+#include "support/allocation_hook.h"
 #include "support/file_layer_hook.h"
 #include "support/sql_rows.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <gtest/gtest.h>
 #include <mutex>
 #include <new>
 #include <thread>
@@ -91,7 +90,8 @@ TEST_F(RunThreadsTest, TheSampleCycleRunsAsInOrder) {
 
 TEST_F(RunThreadsTest, AirportLineErrorsAreToldOnTheHostsThreadBeforeTheNextCategory) {
     const std::string cycle =
-        cycle_with("apt.dat", "I\n1100 Version\n1 10 0 0 XAPT Example\n100 short row\n102 H1 40.0 -100.0 0 10 10 1 0 0 0 0\n99\n");
+        cycle_with("apt.dat", "I\n1100 Version\n1 10 0 0 XAPT Example\n100 short row\n102 H1 40.0 "
+                              "-100.0 0 10 10 1 0 0 0 0\n99\n");
     const ThreadsRun in_order(cycle, 1);
     const ThreadsRun alongside(cycle, 2);
     const auto converting = std::ranges::find(in_order.calls(), "convert airports");
@@ -117,11 +117,13 @@ TEST_F(RunThreadsTest, AConversionThatFailsWhileTheLoadRunsIsTheFailure) {
 }
 
 TEST_F(RunThreadsTest, AFileWithoutARecordIsRefusedWhileTheLoadRuns) {
-    const std::string cycle = cycle_with("earth_fix.dat", "I\n1100 Version - data cycle 2606\n\n99\n");
+    const std::string cycle =
+        cycle_with("earth_fix.dat", "I\n1100 Version - data cycle 2606\n\n99\n");
     const ThreadsRun in_order(cycle, 1);
     WorkDatabaseWatch watch;
     const ThreadsRun alongside(cycle, 2, before_airways([&] { watch.wait_until_opened(2); }));
-    ASSERT_EQ(in_order.ended(), "earth_fix.dat holds no fix: it is empty or not an X-Plane earth_fix.dat");
+    ASSERT_EQ(in_order.ended(),
+              "earth_fix.dat holds no fix: it is empty or not an X-Plane earth_fix.dat");
     expect_same_runs(in_order, alongside);
 }
 
@@ -129,15 +131,18 @@ TEST_F(RunThreadsTest, ALoadThatFailsWhileAConversionRunsIsToldAfterTheConversio
     const ThreadsRun in_order(sample_cycle_folder(), 1, {}, kAirportWithoutAColumn);
     WorkDatabaseWatch watch;
     const ThreadsRun alongside(sample_cycle_folder(), 2,
-                               before_airways([&] { watch.wait_until_closed(2); }), kAirportWithoutAColumn);
-    ASSERT_NE(in_order.ended().find("Field 'HasTower' not found"), std::string::npos) << in_order.ended();
+                               before_airways([&] { watch.wait_until_closed(2); }),
+                               kAirportWithoutAColumn);
+    ASSERT_NE(in_order.ended().find("Field 'HasTower' not found"), std::string::npos)
+        << in_order.ended();
     expect_same_runs(in_order, alongside);
 }
 
 // Found by the database thread while the airways are converted, told at the
 // line of the user's file once the conversions are done.
 TEST_F(RunThreadsTest, ARecordThatCannotBeLoadedIsToldAtItsSourceLine) {
-    const std::string cycle = cycle_with("earth_fix.dat", "I\n1101 Version\n\n 1 2 A\n x 3 B\n 5 6 C\n99\n");
+    const std::string cycle =
+        cycle_with("earth_fix.dat", "I\n1101 Version\n\n 1 2 A\n x 3 B\n 5 6 C\n99\n");
     const ThreadsRun in_order(cycle, 1);
     WorkDatabaseWatch watch;
     const ThreadsRun alongside(cycle, 2, before_airways([&] { watch.wait_until_closed(2); }));

@@ -1,21 +1,21 @@
 // Tests that the holdings record stays true when an update or a restore is killed part way.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-#include <vector>
+#include "run/update_run.h"
 
 #include "app/platform.h"
 #include "app/target_table.h"
 #include "app/work_folder.h"
-#include "run/holdings_record.h"
 #include "publish/previous_database.h"
+#include "run/holdings_record.h"
 #include "run/restore_run.h"
-#include "run/update_run.h"
 #include "support/cycle_folder.h"
 #include "support/file_layer_hook.h"
 #include "support/sql_rows.h"
 #include "support/temp_dir.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace quill {
 namespace {

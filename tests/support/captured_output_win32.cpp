@@ -1,11 +1,11 @@
 // Captured output on Windows: the process's standard handle swapped for the file's.
 #include "support/captured_output.h"
 
+#include "app/wide_text.h"
+
 #include <windows.h>
 
 #include <stdexcept>
-
-#include "app/wide_text.h"
 
 namespace quill::test {
 

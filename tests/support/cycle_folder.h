@@ -1,10 +1,10 @@
 // Source folders for the tests of data cycles and of categories run alone.
 #pragma once
 
+#include "support/temp_dir.h"
+
 #include <string>
 #include <string_view>
-
-#include "support/temp_dir.h"
 
 namespace quill::test {
 

@@ -2,12 +2,11 @@
 // limited and its opening and closing reported.
 #include "support/file_layer_hook.h"
 
-#include <sqlite3.h>
+#include "app/platform.h"
 
+#include <sqlite3.h>
 #include <stdexcept>
 #include <utility>
-
-#include "app/platform.h"
 
 namespace quill::test {
 

@@ -2,9 +2,9 @@
 // for the process within the time allowed.
 #include "support/program_run.h"
 
-#include <windows.h>
-
 #include "app/wide_text.h"
+
+#include <windows.h>
 
 namespace quill::test {
 

@@ -1,10 +1,10 @@
 // Points APPDATA, or another variable, where a test wants it for the test's length only.
 #pragma once
 
+#include "app/platform.h"
+
 #include <optional>
 #include <string>
-
-#include "app/platform.h"
 
 namespace quill::test {
 

@@ -1,10 +1,10 @@
 // How a database file is opened and queried straight through SQLite's C API.
 #include "support/sql_rows.h"
 
+#include "app/platform.h"
+
 #include <sqlite3.h>
 #include <stdexcept>
-
-#include "app/platform.h"
 
 namespace quill::test {
 

@@ -1,10 +1,10 @@
 // The system's error codes the tests of error texts run through.
 #pragma once
 
+#include "app/error.h"
+
 #include <string>
 #include <vector>
-
-#include "app/error.h"
 
 namespace quill::test {
 

@@ -1,9 +1,9 @@
 // The Win32 error codes behind each of the program's file error texts.
 #include "support/system_codes.h"
 
-#include <windows.h>
-
 #include "app/wide_text.h"
+
+#include <windows.h>
 
 namespace quill::test {
 

@@ -2,15 +2,14 @@
 // but those that fill the one file on to the system.
 #include "support/system_full_disk.h"
 
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace quill::test {
 

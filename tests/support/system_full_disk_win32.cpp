@@ -2,12 +2,12 @@
 // every write but those that fill the one file on to the system.
 #include "support/system_full_disk.h"
 
+#include "app/wide_text.h"
+
 #include <windows.h>
 
 #include <cstring>
 #include <stdexcept>
-
-#include "app/wide_text.h"
 
 namespace quill::test {
 

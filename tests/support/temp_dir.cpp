@@ -1,6 +1,9 @@
 // How temporary folders are made unique and removed, and the tests' file and database helpers.
 #include "support/temp_dir.h"
 
+#include "app/environment.h"
+#include "support/sql_rows.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -8,9 +11,6 @@
 #include <sqlite3.h>
 #include <sstream>
 #include <stdexcept>
-
-#include "app/environment.h"
-#include "support/sql_rows.h"
 
 namespace quill::test {
 
@@ -75,7 +75,8 @@ std::string read_file(const std::string& path) {
 void make_folders(const std::string& path) { fs::create_directories(fs_path(path)); }
 
 std::string naming(std::string text, const std::string& path) {
-    if (const std::size_t at = text.find("<path>"); at != std::string::npos) text.replace(at, 6, path);
+    if (const std::size_t at = text.find("<path>"); at != std::string::npos)
+        text.replace(at, 6, path);
     return text;
 }
 

@@ -1,11 +1,11 @@
 // The temporary folders and files every test works in, with APPDATA pointed into its own sandbox.
 #pragma once
 
+#include "support/scoped_variable.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
-
-#include "support/scoped_variable.h"
 
 namespace quill::test {
 

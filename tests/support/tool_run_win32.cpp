@@ -1,11 +1,11 @@
 // Starts the tool with CreateProcessW, its standard output a pipe whose reader is closed.
 #include "support/tool_run.h"
 
+#include "app/wide_text.h"
+
 #include <windows.h>
 
 #include <stdexcept>
-
-#include "app/wide_text.h"
 
 namespace quill::test {
 

@@ -1,11 +1,11 @@
 // Holds the file open on Windows with a share mode of none.
 #include "support/unshared_hold.h"
 
+#include "app/wide_text.h"
+
 #include <windows.h>
 
 #include <stdexcept>
-
-#include "app/wide_text.h"
 
 namespace quill::test {
 

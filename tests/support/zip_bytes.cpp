@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <stdexcept>
-
 #include <zlib.h>
 
 namespace quill::test {
@@ -50,12 +49,13 @@ struct Laid {
 Laid lay(const ZipMember& member) {
     Laid laid;
     laid.method = member.method != 0 ? member.method : member.deflated ? 8 : 0;
-    laid.crc = member.declared_crc.value_or(static_cast<std::uint32_t>(
-        crc32(0, reinterpret_cast<const Bytef*>(member.content.data()),
-              static_cast<uInt>(member.content.size()))));
+    laid.crc = member.declared_crc.value_or(
+        static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(member.content.data()),
+                                         static_cast<uInt>(member.content.size()))));
     laid.size = member.declared_size.value_or(static_cast<std::uint32_t>(member.content.size()));
     laid.data = member.deflated ? deflated(member.content) : member.content;
-    if (member.damaged_stream) laid.data.assign(laid.data.size() < 8 ? 8 : laid.data.size(), '\xFF');
+    if (member.damaged_stream)
+        laid.data.assign(laid.data.size() < 8 ? 8 : laid.data.size(), '\xFF');
     return laid;
 }
 

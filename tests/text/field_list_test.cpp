@@ -1,9 +1,9 @@
 // Tests of the blank and pipe tokenizers, quoted fields and NULs among them.
-#include "app/error.h"
 #include "text/field_list.h"
 
-#include <gtest/gtest.h>
+#include "app/error.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -31,20 +31,22 @@ TEST_P(BlankTokenizer, SplitsIntoFields) {
     EXPECT_EQ(fields(list), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, BlankTokenizer, testing::Values(
-    SplitCase{"  37.5  -122.25   ABCDE", {"37.5", "-122.25", "ABCDE"}},
-    SplitCase{"37.5\t-122.25\tABCDE", {"37.5", "-122.25", "ABCDE"}},
-    SplitCase{"ABC \"D E\" F", {"ABC", "D E", "F"}},
-    SplitCase{"\"AB\"CD", {"AB", "CD"}},
-    SplitCase{"\"say \"\"hi\"\"\" x", {"say \"hi\"", "x"}},
-    SplitCase{"\"open quote runs on", {"open quote runs on"}},
-    SplitCase{"   \t  ", {}},
-    SplitCase{"", {}},
-    SplitCase{std::string("AB\0CD EF", 8), {"AB"}},
-    SplitCase{"A\x01" "B\x1F" "C\rD\x0B" "E", {"A", "B", "C", "D", "E"}},
-    SplitCase{"Z\xFCrich \xA0x", {"Z\xFCrich", "\xA0x"}},
-    SplitCase{"AB\"C D\"", {"AB\"C", "D\""}},
-    SplitCase{"A \"\" B", {"A", "", "B"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BlankTokenizer,
+    testing::Values(
+        SplitCase{"  37.5  -122.25   ABCDE", {"37.5", "-122.25", "ABCDE"}},
+        SplitCase{"37.5\t-122.25\tABCDE", {"37.5", "-122.25", "ABCDE"}},
+        SplitCase{"ABC \"D E\" F", {"ABC", "D E", "F"}}, SplitCase{"\"AB\"CD", {"AB", "CD"}},
+        SplitCase{"\"say \"\"hi\"\"\" x", {"say \"hi\"", "x"}},
+        SplitCase{"\"open quote runs on", {"open quote runs on"}}, SplitCase{"   \t  ", {}},
+        SplitCase{"", {}}, SplitCase{std::string("AB\0CD EF", 8), {"AB"}},
+        SplitCase{"A\x01"
+                  "B\x1F"
+                  "C\rD\x0B"
+                  "E",
+                  {"A", "B", "C", "D", "E"}},
+        SplitCase{"Z\xFCrich \xA0x", {"Z\xFCrich", "\xA0x"}},
+        SplitCase{"AB\"C D\"", {"AB\"C", "D\""}}, SplitCase{"A \"\" B", {"A", "", "B"}}));
 
 class PipeTokenizer : public testing::TestWithParam<SplitCase> {};
 
@@ -54,21 +56,17 @@ TEST_P(PipeTokenizer, SplitsIntoFields) {
     EXPECT_EQ(fields(list), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, PipeTokenizer, testing::Values(
-    SplitCase{"12|37.5|-122.25|ABCDE", {"12", "37.5", "-122.25", "ABCDE"}},
-    SplitCase{"12||", {"12", "", ""}},
-    SplitCase{"a||b", {"a", "", "b"}},
-    SplitCase{"|a", {"", "a"}},
-    SplitCase{"a|", {"a", ""}},
-    SplitCase{"", {}},
-    SplitCase{" a | b ", {" a ", " b "}},
-    SplitCase{"1|\"Q\"|2", {"1", "Q", "2"}},
-    SplitCase{"1|\"Q\"x|2", {"1", "Q", "x", "2"}},
-    SplitCase{"1|\"open|2|3", {"1", "open|2|3"}},
-    SplitCase{"1|A|B|C", {"1", "A", "B", "C"}},
-    SplitCase{std::string("a|b\0|c", 6), {"a", "b"}},
-    SplitCase{"|", {"", ""}},
-    SplitCase{"\"Q\"|", {"Q", ""}}));
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PipeTokenizer,
+    testing::Values(SplitCase{"12|37.5|-122.25|ABCDE", {"12", "37.5", "-122.25", "ABCDE"}},
+                    SplitCase{"12||", {"12", "", ""}}, SplitCase{"a||b", {"a", "", "b"}},
+                    SplitCase{"|a", {"", "a"}}, SplitCase{"a|", {"a", ""}}, SplitCase{"", {}},
+                    SplitCase{" a | b ", {" a ", " b "}}, SplitCase{"1|\"Q\"|2", {"1", "Q", "2"}},
+                    SplitCase{"1|\"Q\"x|2", {"1", "Q", "x", "2"}},
+                    SplitCase{"1|\"open|2|3", {"1", "open|2|3"}},
+                    SplitCase{"1|A|B|C", {"1", "A", "B", "C"}},
+                    SplitCase{std::string("a|b\0|c", 6), {"a", "b"}}, SplitCase{"|", {"", ""}},
+                    SplitCase{"\"Q\"|", {"Q", ""}}));
 
 TEST(FieldList, AskingPastTheLastFieldNamesTheIndex) {
     FieldList list;

@@ -1,10 +1,9 @@
 // Tests that file names beyond ASCII and CR LF line ends come through on every system.
+#include "support/temp_dir.h"
 #include "text/intermediate_file.h"
 #include "text/line_reader.h"
-#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <string_view>
 #include <vector>

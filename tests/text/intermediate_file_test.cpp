@@ -1,12 +1,12 @@
 // Tests of writing intermediate files: names, line ends, upper-casing, buffering and a full disk.
-#include "app/error.h"
 #include "text/intermediate_file.h"
+
+#include "app/error.h"
+#include "support/temp_dir.h"
 #include "text/intermediate_files.h"
 #include "text/text.h"
-#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 

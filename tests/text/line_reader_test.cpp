@@ -1,14 +1,14 @@
 // Tests of the line reader: every line end, Ctrl-Z, byte-order marks, block edges, files still
 // being written and files that are no files.
-#include "app/error.h"
 #include "text/line_reader.h"
-#include "support/temp_dir.h"
 
-#include <gtest/gtest.h>
+#include "app/error.h"
+#include "support/temp_dir.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <variant>
@@ -120,44 +120,69 @@ TEST_P(LineReading, GivesTheSameLinesOfAFileFollowedAsItIsWritten) {
 constexpr Run kLong{kBlock - 1, 'x'};
 constexpr Run kHuge{3 * kBlock + 17, 'y'};
 
-INSTANTIATE_TEST_SUITE_P(LineEnds, LineReading, testing::Values(
-    ReadCase{"lf", "A\nB\n", {"A", "B"}},
-    ReadCase{"crlf", "A\r\nB\r\n", {"A", "B"}},
-    ReadCase{"lone_cr", "A\rB\r", {"A", "B"}},
-    ReadCase{"mixed", "A\r\nB\rC\nD", {"A", "B", "C", "D"}},
-    ReadCase{"cr_then_crlf", "A\r\r\nB", {"A", "", "B"}},
-    ReadCase{"empty_lines", "A\n\n\r\n\rB\n", {"A", "", "", "", "B"}},
-    ReadCase{"last_line_without_end", "A\nB", {"A", "B"}},
-    ReadCase{"last_line_lone_cr", "A\nB\r", {"A", "B"}},
-    ReadCase{"empty_file", "", {}},
-    ReadCase{"one_line_end", "\n", {""}},
-    ReadCase{"nul_is_kept", std::string("A\0B\n", 4), {std::string("A\0B", 3)}}));
+INSTANTIATE_TEST_SUITE_P(
+    LineEnds, LineReading,
+    testing::Values(ReadCase{"lf", "A\nB\n", {"A", "B"}},
+                    ReadCase{"crlf", "A\r\nB\r\n", {"A", "B"}},
+                    ReadCase{"lone_cr", "A\rB\r", {"A", "B"}},
+                    ReadCase{"mixed", "A\r\nB\rC\nD", {"A", "B", "C", "D"}},
+                    ReadCase{"cr_then_crlf", "A\r\r\nB", {"A", "", "B"}},
+                    ReadCase{"empty_lines", "A\n\n\r\n\rB\n", {"A", "", "", "", "B"}},
+                    ReadCase{"last_line_without_end", "A\nB", {"A", "B"}},
+                    ReadCase{"last_line_lone_cr", "A\nB\r", {"A", "B"}},
+                    ReadCase{"empty_file", "", {}}, ReadCase{"one_line_end", "\n", {""}},
+                    ReadCase{"nul_is_kept", std::string("A\0B\n", 4), {std::string("A\0B", 3)}}));
 
-INSTANTIATE_TEST_SUITE_P(EndOfFile, LineReading, testing::Values(
-    ReadCase{"ctrl_z_after_line_end", "A\n\x1A" "B\n", {"A"}},
-    ReadCase{"ctrl_z_inside_line", "A\nB\x1A" "C\nD\n", {"A", "B"}},
-    ReadCase{"ctrl_z_first", "\x1A" "A\n", {}},
-    ReadCase{"ctrl_z_after_cr", "A\r\x1A\nB", {"A"}}));
+INSTANTIATE_TEST_SUITE_P(EndOfFile, LineReading,
+                         testing::Values(ReadCase{"ctrl_z_after_line_end",
+                                                  "A\n\x1A"
+                                                  "B\n",
+                                                  {"A"}},
+                                         ReadCase{"ctrl_z_inside_line",
+                                                  "A\nB\x1A"
+                                                  "C\nD\n",
+                                                  {"A", "B"}},
+                                         ReadCase{"ctrl_z_first",
+                                                  "\x1A"
+                                                  "A\n",
+                                                  {}},
+                                         ReadCase{"ctrl_z_after_cr", "A\r\x1A\nB", {"A"}}));
 
-INSTANTIATE_TEST_SUITE_P(ByteOrderMark, LineReading, testing::Values(
-    ReadCase{"at_start", "\xEF\xBB\xBFI\r\n1101 Version\r\n", {"I", "1101 Version"}},
-    ReadCase{"alone", "\xEF\xBB\xBF", {}},
-    ReadCase{"later_is_data", "A\n\xEF\xBB\xBF" "B\n", {"A", "\xEF\xBB\xBF" "B"}},
-    ReadCase{"partial_is_data", "\xEF\xBB" "A\n", {"\xEF\xBB" "A"}}));
+INSTANTIATE_TEST_SUITE_P(ByteOrderMark, LineReading,
+                         testing::Values(ReadCase{"at_start",
+                                                  "\xEF\xBB\xBFI\r\n1101 Version\r\n",
+                                                  {"I", "1101 Version"}},
+                                         ReadCase{"alone", "\xEF\xBB\xBF", {}},
+                                         ReadCase{"later_is_data",
+                                                  "A\n\xEF\xBB\xBF"
+                                                  "B\n",
+                                                  {"A", "\xEF\xBB\xBF"
+                                                        "B"}},
+                                         ReadCase{"partial_is_data",
+                                                  "\xEF\xBB"
+                                                  "A\n",
+                                                  {"\xEF\xBB"
+                                                   "A"}}));
 
-INSTANTIATE_TEST_SUITE_P(BlockBoundaries, LineReading, testing::Values(
-    ReadCase{"line_longer_than_blocks", kHuge + "\nB\n", {kHuge, "B"}},
-    ReadCase{"last_line_longer_than_blocks", "A\n" + kHuge, {"A", kHuge}},
-    ReadCase{"crlf_split", kLong + "\r\nB\r\n", {kLong, "B"}},
-    ReadCase{"lone_cr_last_in_block", kLong + "\rB", {kLong, "B"}},
-    ReadCase{"lone_cr_ends_file_at_block", kLong + "\r", {kLong}},
-    ReadCase{"lf_first_in_block", Run{kBlock, 'z'} + "\nB", {Run{kBlock, 'z'}, "B"}},
-    ReadCase{"ctrl_z_in_second_block", kLong + "\nB\x1A" "C", {kLong, "B"}},
-    ReadCase{"byte_order_mark_and_long_line", "\xEF\xBB\xBF" + kHuge + "\r\n", {kHuge}}));
+INSTANTIATE_TEST_SUITE_P(
+    BlockBoundaries, LineReading,
+    testing::Values(
+        ReadCase{"line_longer_than_blocks", kHuge + "\nB\n", {kHuge, "B"}},
+        ReadCase{"last_line_longer_than_blocks", "A\n" + kHuge, {"A", kHuge}},
+        ReadCase{"crlf_split", kLong + "\r\nB\r\n", {kLong, "B"}},
+        ReadCase{"lone_cr_last_in_block", kLong + "\rB", {kLong, "B"}},
+        ReadCase{"lone_cr_ends_file_at_block", kLong + "\r", {kLong}},
+        ReadCase{"lf_first_in_block", Run{kBlock, 'z'} + "\nB", {Run{kBlock, 'z'}, "B"}},
+        ReadCase{"ctrl_z_in_second_block",
+                 kLong + "\nB\x1A"
+                         "C",
+                 {kLong, "B"}},
+        ReadCase{"byte_order_mark_and_long_line", "\xEF\xBB\xBF" + kHuge + "\r\n", {kHuge}}));
 
 TEST(LineReader, CountsLinesOfEveryEnding) {
     TempDir dir;
-    write_file(dir / "source.dat", "\xEF\xBB\xBF" "A\rB\r\nC\n\nD");
+    write_file(dir / "source.dat", "\xEF\xBB\xBF"
+                                   "A\rB\r\nC\n\nD");
     LineReader reader(dir / "source.dat");
     std::string_view line;
     std::vector<long> numbers;
@@ -214,11 +239,14 @@ TEST_P(SpecialFile, IsRefusedAsAccessDenied) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SpecialFile, testing::Values(
-    SpecialFileCase{"pipe", test::make_pipe},
-    SpecialFileCase{"link_to_dev_zero",
-                    [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }}),
-    [](const auto& case_info) { return case_info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Kinds, SpecialFile,
+                         testing::Values(SpecialFileCase{"pipe", test::make_pipe},
+                                         SpecialFileCase{"link_to_dev_zero",
+                                                         [](const std::string& path) {
+                                                             std::filesystem::create_symlink(
+                                                                 "/dev/zero", path);
+                                                         }}),
+                         [](const auto& case_info) { return case_info.param.name; });
 
 } // namespace
 } // namespace quill

@@ -1,14 +1,13 @@
 // Tests of reading a zip's entries as source files: stored and deflated entries through the line
 // reader, and every kind of zip that cannot be read as it is.
 #include "app/error.h"
+#include "support/temp_dir.h"
+#include "support/zip_bytes.h"
 #include "text/line_reader.h"
 #include "text/source_bytes.h"
 #include "text/zip_directory.h"
-#include "support/temp_dir.h"
-#include "support/zip_bytes.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -114,21 +113,26 @@ INSTANTIATE_TEST_SUITE_P(
                    test::zip_bytes({with(fix_member(), [](ZipMember& m) { m.declared_crc = 1; })}),
                    "earth_fix.dat is damaged in the zip: its content does not match its check sum"},
         BadZipCase{"stored_crc_mismatch",
-                   test::zip_bytes({with(fix_member(), [](ZipMember& m) {
-                       m.deflated = false;
-                       m.declared_crc = 1;
-                   })}),
+                   test::zip_bytes({with(fix_member(),
+                                         [](ZipMember& m) {
+                                             m.deflated = false;
+                                             m.declared_crc = 1;
+                                         })}),
                    "earth_fix.dat is damaged in the zip: its content does not match its check sum"},
-        BadZipCase{"damaged_deflate_stream",
-                   test::zip_bytes({with(fix_member(), [](ZipMember& m) { m.damaged_stream = true; })}),
-                   "earth_fix.dat is damaged in the zip: its compressed data cannot be read"},
-        BadZipCase{"larger_than_declared",
-                   test::zip_bytes({with(fix_member(), [](ZipMember& m) { m.declared_size = 1000; })}),
-                   "earth_fix.dat is damaged in the zip: it holds more than the 1000 bytes"},
+        BadZipCase{
+            "damaged_deflate_stream",
+            test::zip_bytes({with(fix_member(), [](ZipMember& m) { m.damaged_stream = true; })}),
+            "earth_fix.dat is damaged in the zip: its compressed data cannot be read"},
+        BadZipCase{
+            "larger_than_declared",
+            test::zip_bytes({with(fix_member(), [](ZipMember& m) { m.declared_size = 1000; })}),
+            "earth_fix.dat is damaged in the zip: it holds more than the 1000 bytes"},
         BadZipCase{"smaller_than_declared",
-                   test::zip_bytes({with(fix_member(), [](ZipMember& m) {
-                       m.declared_size = static_cast<std::uint32_t>(kText.size() + 10);
-                   })}),
+                   test::zip_bytes({with(fix_member(),
+                                         [](ZipMember& m) {
+                                             m.declared_size =
+                                                 static_cast<std::uint32_t>(kText.size() + 10);
+                                         })}),
                    "earth_fix.dat is damaged in the zip: it holds less than its declared size"}));
 
 // Zips Quillstrom does not read are refused with what to do instead.

@@ -1,12 +1,11 @@
 // A folder a shell completed with a backslash and quoted, as both programs take it on Windows.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "support/cycle_folder.h"
 #include "support/sql_rows.h"
 #include "window_driver.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace quill::test {
 namespace {

@@ -1,15 +1,14 @@
 // Text in a user's console and in a pipe on Windows: the letters as written, whatever the
 // console's code page, which the tool leaves as it was.
-#include <gtest/gtest.h>
-
-#include <ostream>
-#include <string>
-#include <vector>
-
 #include "app/standard_text.h"
 #include "app/wide_text.h"
 #include "support/temp_dir.h"
 #include "window_driver.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace quill::test {
 namespace {
@@ -113,11 +112,10 @@ TEST(PipeTest, TheToolWritesTheVeryBytesOfItsText) {
     const ProgramRun run = run_program(tool_program(), {empty.path()}, 60000);
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.status, 64u);
-    EXPECT_EQ(
-        run.error_output,
-        "quillstrom-cli: '" + empty.path() +
-            "' holds none of apt.dat, earth_nav.dat, earth_fix.dat, earth_awy.dat\r\n"
-            "Try 'quillstrom-cli --help' for more information.\r\n");
+    EXPECT_EQ(run.error_output,
+              "quillstrom-cli: '" + empty.path() +
+                  "' holds none of apt.dat, earth_nav.dat, earth_fix.dat, earth_awy.dat\r\n"
+                  "Try 'quillstrom-cli --help' for more information.\r\n");
 }
 
 } // namespace

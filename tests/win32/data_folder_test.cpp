@@ -1,12 +1,11 @@
 // Where the product databases are looked for on Windows when APPDATA is not set.
-#include <gtest/gtest.h>
-
-#include <optional>
-#include <string>
-
 #include "app/environment.h"
 #include "app/platform.h"
 #include "support/scoped_variable.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 namespace quill::test {
 namespace {

@@ -1,16 +1,15 @@
 // The Win32 main window at 144 dpi: its typeface, its captions whole and its pictures at the
 // monitor's scale. Wine reads the dpi when a program starts, so the outer test starts this
 // test program again with the desktop's dpi set to 144.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "app/platform.h"
 #include "app/wide_text.h"
 #include "support/program_run.h"
 #include "support/scoped_variable.h"
 #include "win32/dpi_sizes.h"
 #include "window_driver.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace quill::test {
 namespace {

@@ -1,18 +1,18 @@
 // Folders and zip files dropped from Explorer onto the Win32 window: taken as if typed.
-#include <gtest/gtest.h>
-
-#include <windows.h>
-#include <shellapi.h>
-#include <shlobj.h> // DROPFILES
-
-#include <cstring>
-#include <string>
-#include <vector>
-
 #include "app/wide_text.h"
 #include "support/cycle_folder.h"
 #include "support/zip_bytes.h"
 #include "window_driver.h"
+
+#include <windows.h>
+
+#include <shellapi.h>
+#include <shlobj.h> // DROPFILES
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace quill::test {
 namespace {
@@ -44,18 +44,21 @@ TEST_F(Win32Drop, AZipOrFolderDroppedOnTheWindowIsTakenAsIfTyped) {
     install(1);
     write_one_record_source(cycle_.path(), "apt.dat");
     const std::string zip = cycle_ / "navdata.zip";
-    write_file(zip, zip_bytes({{"Cycle/earth_fix.dat", "I\n1101 Version\n47.5 -122.25 ABCDE\n99\n"}}));
+    write_file(zip,
+               zip_bytes({{"Cycle/earth_fix.dat", "I\n1101 Version\n47.5 -122.25 ABCDE\n99\n"}}));
     open();
     const HWND window = window_->handle();
     EXPECT_TRUE(::GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
 
-    ::SendMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(dropped_files({zip, cycle_.path()})), 0);
+    ::SendMessageW(window, WM_DROPFILES,
+                   reinterpret_cast<WPARAM>(dropped_files({zip, cycle_.path()})), 0);
     pump();
     EXPECT_TRUE(checked(Control::Waypoints)) << "the first path dropped: " << status_text();
     EXPECT_FALSE(visible(Control::Airports));
     EXPECT_TRUE(enabled(Control::Run));
 
-    ::SendMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(dropped_files({cycle_.path()})), 0);
+    ::SendMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(dropped_files({cycle_.path()})),
+                   0);
     pump();
     EXPECT_TRUE(checked(Control::Airports));
     EXPECT_FALSE(enabled(Control::Waypoints));

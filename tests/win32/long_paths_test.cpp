@@ -1,19 +1,18 @@
 // Paths beyond Windows' and SQLite's limits: their long form, and an update of a product that
 // lies deeper than both.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "app/file_system.h"
 #include "app/platform.h"
 #include "app/target_table.h"
 #include "app/wide_text.h"
 #include "app/work_folder.h"
-#include "run/holdings_record.h"
 #include "publish/previous_database.h"
+#include "run/holdings_record.h"
 #include "support/scoped_variable.h"
 #include "support/sql_rows.h"
 #include "window_driver.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace quill::test {
 namespace {

@@ -1,12 +1,11 @@
 // What the screen shows of the Win32 main window: nothing of the progress list in the narrow
 // window, the list in the wide one, and headings drawn over their group boxes.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-
 #include "app/platform.h"
 #include "win32/dpi_sizes.h"
 #include "window_driver.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
 
 // On a real display with a window manager (scripts/test-windows.sh runs the
 // tests on one).

@@ -1,10 +1,7 @@
 // The Win32 restore window driven through window messages: opened from the system menu and the
 // product group's context menu, it lists, restores, and refuses while another update runs; the
 // record and the headless tool's --list agree with what it did.
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <sstream>
+#include "win32/restore_window.h"
 
 #include "app/platform.h"
 #include "app/wide_text.h"
@@ -14,9 +11,12 @@
 #include "support/cycle_folder.h"
 #include "support/sql_rows.h"
 #include "win32/child_controls.h"
-#include "win32/restore_window.h"
 #include "window/texts.h"
 #include "window_driver.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <sstream>
 
 namespace quill::test {
 namespace {

@@ -1,17 +1,16 @@
 // Driving the Win32 main window through window messages, answering its message boxes, and
 // where the programs built with the tests lie.
-#include <gtest/gtest.h>
-
 #include "window_driver.h"
+
+#include "app/file_system.h"
+#include "app/wide_text.h"
+#include "win32/child_controls.h"
 
 #include <commctrl.h>
 #include <shellapi.h>
 
 #include <cwchar>
-
-#include "app/file_system.h"
-#include "app/wide_text.h"
-#include "win32/child_controls.h"
+#include <gtest/gtest.h>
 
 namespace quill::test {
 

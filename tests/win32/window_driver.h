@@ -2,16 +2,16 @@
 // built with the tests.
 #pragma once
 
+#include "support/installed_products.h"
+#include "support/program_run.h"
+#include "support/temp_dir.h"
+#include "win32/main_window.h"
+
 #include <windows.h>
 
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "support/installed_products.h"
-#include "support/program_run.h"
-#include "support/temp_dir.h"
-#include "win32/main_window.h"
 
 namespace quill::test {
 

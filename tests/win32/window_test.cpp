@@ -1,16 +1,17 @@
 // The Win32 main window driven through window messages: detection, RUN, Tab, keys, the
 // unattended start, and the program itself as a calling program starts it.
-#include <windows.h>
-#include <commctrl.h>
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <utility>
-
 #include "support/cycle_folder.h"
 #include "support/product_states.h"
 #include "support/sql_rows.h"
 #include "window_driver.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <utility>
 
 namespace quill::test {
 namespace {

@@ -1,9 +1,9 @@
 // The controls outside a run: what a folder text offers, the product boxes, RUN's rule, the
 // selection, the keys and the buttons, and the width.
+#include "model_fixture.h"
+
 #include <array>
 #include <ostream>
-
-#include "model_fixture.h"
 
 namespace quill::test {
 namespace {
@@ -48,28 +48,45 @@ TEST_P(FolderTextTest, OffersTheCategoriesWhoseFilesExist) {
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, FolderTextTest,
-    testing::Values(
-        FolderCase{"empty_text", Folder::Empty, {"apt.dat"}, true,
-                   {kHidden, kDisabled, kDisabled, kDisabled}, false},
-        FolderCase{"all_four",
-                   Folder::Cycle,
-                   {"apt.dat", "earth_nav.dat", "earth_fix.dat", "earth_awy.dat"},
-                   true,
-                   {kOffered, kOffered, kOffered, kOffered},
-                   true},
-        FolderCase{"any_letter_case",
-                   Folder::Cycle,
-                   {"Apt.dat", "EARTH_NAV.DAT", "Earth_Fix.dat", "earth_Awy.dat"},
-                   true,
-                   {kOffered, kOffered, kOffered, kOffered},
-                   true},
-        FolderCase{"fixes_only", Folder::Cycle, {"earth_fix.dat"}, true,
-                   {kHidden, kDisabled, kOffered, kDisabled}, true},
-        FolderCase{"no_product_database", Folder::Cycle, {"earth_fix.dat"}, false,
-                   {kHidden, kDisabled, kOffered, kDisabled}, false},
-        FolderCase{"missing_folder", Folder::Missing, {"apt.dat"}, true,
-                   {kHidden, kDisabled, kDisabled, kDisabled}, false}),
-    [](const testing::TestParamInfo<FolderCase>& case_info) { return std::string(case_info.param.name); });
+    testing::Values(FolderCase{"empty_text",
+                               Folder::Empty,
+                               {"apt.dat"},
+                               true,
+                               {kHidden, kDisabled, kDisabled, kDisabled},
+                               false},
+                    FolderCase{"all_four",
+                               Folder::Cycle,
+                               {"apt.dat", "earth_nav.dat", "earth_fix.dat", "earth_awy.dat"},
+                               true,
+                               {kOffered, kOffered, kOffered, kOffered},
+                               true},
+                    FolderCase{"any_letter_case",
+                               Folder::Cycle,
+                               {"Apt.dat", "EARTH_NAV.DAT", "Earth_Fix.dat", "earth_Awy.dat"},
+                               true,
+                               {kOffered, kOffered, kOffered, kOffered},
+                               true},
+                    FolderCase{"fixes_only",
+                               Folder::Cycle,
+                               {"earth_fix.dat"},
+                               true,
+                               {kHidden, kDisabled, kOffered, kDisabled},
+                               true},
+                    FolderCase{"no_product_database",
+                               Folder::Cycle,
+                               {"earth_fix.dat"},
+                               false,
+                               {kHidden, kDisabled, kOffered, kDisabled},
+                               false},
+                    FolderCase{"missing_folder",
+                               Folder::Missing,
+                               {"apt.dat"},
+                               true,
+                               {kHidden, kDisabled, kDisabled, kDisabled},
+                               false}),
+    [](const testing::TestParamInfo<FolderCase>& case_info) {
+        return std::string(case_info.param.name);
+    });
 
 TEST_F(ModelTest, EveryTextChangeOffersTheFilesAgainButTheSameTextIsNoChange) {
     add_source("apt.dat");
@@ -107,7 +124,8 @@ TEST_F(ModelTest, RunNeedsACheckedTargetAndACheckedCategory) {
         add_source(file);
     window::MainWindowModel& model = open({cycle_.path()});
     EXPECT_TRUE((*this)[Control::Run].enabled);
-    for (const Category category : kCategories) model.box_set(window::category_box(category), false);
+    for (const Category category : kCategories)
+        model.box_set(window::category_box(category), false);
     EXPECT_FALSE((*this)[Control::Run].enabled);
     model.box_set(Control::Waypoints, true);
     EXPECT_TRUE((*this)[Control::Run].enabled);
@@ -136,8 +154,8 @@ TEST_F(ModelTest, SelectionReadsEachBoxsOwnState) {
 
 struct KeyCase {
     const char* name;
-    bool escape;     // Esc, or else Enter
-    Control focus;   // for Enter
+    bool escape;   // Esc, or else Enter
+    Control focus; // for Enter
     bool exit_usable;
     bool closes;
 };
@@ -158,7 +176,8 @@ TEST_P(KeyTest, EscAndEnterPressExitUnlessAnotherButtonOrTheFolderTextHasTheFocu
         view_.while_message();
     } else {
         // A converter has locked Exit: the run shows a bad apt.dat line in a box meanwhile.
-        write_file(cycle_ / "apt.dat", "I\n1100 Version\n1 10 0 0 XAPT Example\n100 short\n102 H1 40.0 -100.0 0 10 10 1 0 0 0 0\n99\n");
+        write_file(cycle_ / "apt.dat", "I\n1100 Version\n1 10 0 0 XAPT Example\n100 short\n102 H1 "
+                                       "40.0 -100.0 0 10 10 1 0 0 0 0\n99\n");
         model.folder_edited(cycle_.path());
         model.activate(Control::Run);
         ASSERT_FALSE(view_.messages.empty());
@@ -178,7 +197,9 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"esc_while_exit_is_locked", true, Control::SourceFolder, false, false},
                     KeyCase{"enter_while_exit_is_locked", false, Control::SourceFolder, false,
                             false}),
-    [](const testing::TestParamInfo<KeyCase>& case_info) { return std::string(case_info.param.name); });
+    [](const testing::TestParamInfo<KeyCase>& case_info) {
+        return std::string(case_info.param.name);
+    });
 
 // Activated with no category offered, RUN does nothing at all: the window
 // stays narrow and says nothing.

@@ -1,10 +1,11 @@
 // The folder text as Windows users paste it, and what the status bar says of a folder that
 // offers nothing.
-#include <ostream>
+#include "window/folder_text.h"
 
 #include "app/environment.h"
-#include "window/folder_text.h"
 #include "model_fixture.h"
+
+#include <ostream>
 
 namespace quill::test {
 namespace {
@@ -85,19 +86,19 @@ const std::string kNone = "holds none of apt.dat, earth_nav.dat, earth_fix.dat, 
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, FolderStatusTest,
-    testing::Values(
-        StatusCase{"empty", Folder::Empty, "|", "", "", false},
-        StatusCase{"missing", Folder::Missing, "|", "This folder does not exist", "does not exist",
-                   false},
-        StatusCase{"a_file", Folder::File, "|", "This is a file, not a folder", "is not a folder",
-                   false},
-        StatusCase{"no_source_file", Folder::NoSources, "|", "This folder " + kNone, kNone, false},
-        StatusCase{"files_one_level_down", Folder::SubfolderWithSources, "|",
-                   "Choose its subfolder 'X-Plane 12': the files are there",
-                   kNone + "; choose its subfolder '" + "|X-Plane 12'", false},
-        StatusCase{"good", Folder::Good, "|", "", "", true},
-        StatusCase{"copied_as_path", Folder::Good, "\"|\"", "", "", true},
-        StatusCase{"trailing_blank", Folder::Good, "|  ", "", "", true}),
+    testing::Values(StatusCase{"empty", Folder::Empty, "|", "", "", false},
+                    StatusCase{"missing", Folder::Missing, "|", "This folder does not exist",
+                               "does not exist", false},
+                    StatusCase{"a_file", Folder::File, "|", "This is a file, not a folder",
+                               "is not a folder", false},
+                    StatusCase{"no_source_file", Folder::NoSources, "|", "This folder " + kNone,
+                               kNone, false},
+                    StatusCase{"files_one_level_down", Folder::SubfolderWithSources, "|",
+                               "Choose its subfolder 'X-Plane 12': the files are there",
+                               kNone + "; choose its subfolder '" + "|X-Plane 12'", false},
+                    StatusCase{"good", Folder::Good, "|", "", "", true},
+                    StatusCase{"copied_as_path", Folder::Good, "\"|\"", "", "", true},
+                    StatusCase{"trailing_blank", Folder::Good, "|  ", "", "", true}),
     [](const testing::TestParamInfo<StatusCase>& case_info) {
         return std::string(case_info.param.name);
     });

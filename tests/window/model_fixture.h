@@ -1,20 +1,19 @@
 // The window model under test with a view that records what it is asked to draw and show.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "app/target_table.h"
 #include "support/cycle_folder.h"
 #include "support/installed_products.h"
 #include "support/temp_dir.h"
 #include "window/main_window_model.h"
 #include "window/restore_model.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace quill::test {
 

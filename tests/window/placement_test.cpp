@@ -1,10 +1,9 @@
 // Where a widened window goes: it stays on its monitor's work area, moving left as far as it
 // must, at every size a dpi gives it, and goes back where it was as it narrows.
-#include <gtest/gtest.h>
-
-#include <ostream>
-
 #include "window/placement.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
 
 namespace quill::test {
 namespace {

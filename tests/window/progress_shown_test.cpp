@@ -1,11 +1,10 @@
 // How a view's progress list is brought up to the model's lines: only new lines are added, and a
 // list the model has emptied is emptied first, however many lines it holds again.
-#include <gtest/gtest.h>
+#include "window/progress_shown.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "window/progress_shown.h"
 
 namespace quill::test {
 namespace {

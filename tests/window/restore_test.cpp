@@ -1,15 +1,15 @@
 // Restoring from the window: the restore window's captions, layout, boxes and keys, and the
 // restore the main window runs from it, with its lock, lines, boxes and record.
-#include <ostream>
-
 #include "app/platform.h"
+#include "model_fixture.h"
+#include "publish/target_faults.h"
 #include "run/holdings_record.h"
 #include "run/restore_run.h"
-#include "publish/target_faults.h"
 #include "run/update_lock.h"
 #include "support/product_states.h"
 #include "support/sql_rows.h"
-#include "model_fixture.h"
+
+#include <ostream>
 
 namespace quill::test {
 namespace {
@@ -287,8 +287,9 @@ TEST_F(WindowRestore, AProductInUseIsToldInItsLineAndTheBox) {
     ASSERT_EQ(view_.messages.size(), 1u);
     EXPECT_EQ(view_.messages[0].kind, MessageKind::Warning);
     EXPECT_EQ(view_.messages[0].text.rfind("1 of the 2 chosen product databases could not be "
-                                            "restored:\n" + state().progress[1] + "\n",
-                                            0),
+                                           "restored:\n" +
+                                               state().progress[1] + "\n",
+                                           0),
               0u)
         << view_.messages[0].text;
     // The box of a restore says to restore again, not to run the update again.

@@ -1,13 +1,13 @@
 // RUN through the model: how each outcome ends, what it says and where, and the locking step by
 // step.
-#include <algorithm>
-#include <ostream>
-
 #include "app/platform.h"
+#include "model_fixture.h"
 #include "run/update_lock.h"
 #include "support/product_states.h"
 #include "support/sql_rows.h"
-#include "model_fixture.h"
+
+#include <algorithm>
+#include <ostream>
 
 namespace quill::test {
 namespace {
@@ -17,8 +17,16 @@ using window::MessageKind;
 using window::Width;
 
 enum class Outcome {
-    Success, PartlyPublished, NothingPublished, Failure, AnotherUpdateRunning, AirportLineError, EmptySource,
-    CutShortSource, WorkFolderInTheWay };
+    Success,
+    PartlyPublished,
+    NothingPublished,
+    Failure,
+    AnotherUpdateRunning,
+    AirportLineError,
+    EmptySource,
+    CutShortSource,
+    WorkFolderInTheWay
+};
 
 struct ExpectedMessage {
     MessageKind kind;
@@ -64,7 +72,9 @@ protected:
             mark_read_only(path);
             return std::shared_ptr<void>(nullptr, [path](void*) { mark_read_only(path, false); });
         }
-        case Outcome::Failure: install_product(0, true, "ALTER TABLE NavLTP DROP COLUMN ProviderName;"); break;
+        case Outcome::Failure:
+            install_product(0, true, "ALTER TABLE NavLTP DROP COLUMN ProviderName;");
+            break;
         case Outcome::AnotherUpdateRunning: {
             install_product(0, true);
             window::MainWindowModel probe(view_, {});
@@ -77,7 +87,8 @@ protected:
             break;
         case Outcome::CutShortSource:
             install_product(0, true);
-            write_file(cycle_ / "earth_fix.dat", "I\n1100 Version\n 45.25  -12.6 ADLEN ENRT QX 2105\n");
+            write_file(cycle_ / "earth_fix.dat",
+                       "I\n1100 Version\n 45.25  -12.6 ADLEN ENRT QX 2105\n");
             cycle_folder_ = cycle_.path();
             break;
         case Outcome::WorkFolderInTheWay:
@@ -87,8 +98,8 @@ protected:
             break;
         case Outcome::AirportLineError:
             install_product(0, true);
-            write_file(cycle_ / "apt.dat",
-                       "I\n1100 Version\n1 10 0 0 XAPT Example\n100 short row\n102 H1 40.0 -100.0 0 10 10 1 0 0 0 0\n99\n");
+            write_file(cycle_ / "apt.dat", "I\n1100 Version\n1 10 0 0 XAPT Example\n100 short "
+                                           "row\n102 H1 40.0 -100.0 0 10 10 1 0 0 0 0\n99\n");
             cycle_folder_ = cycle_.path();
             break;
         }
@@ -113,19 +124,19 @@ TEST_P(RunOutcomeTest, EndsWithItsMessagesWidthUnlockingAndStatus) {
     }
     if (!view_.messages.empty() && c.outcome != Outcome::AnotherUpdateRunning &&
         c.outcome != Outcome::WorkFolderInTheWay) {
-        EXPECT_EQ(view_.messages.back().drawn.width, Width::Wide) << "the list is seen behind the box";
+        EXPECT_EQ(view_.messages.back().drawn.width, Width::Wide)
+            << "the list is seen behind the box";
     }
     EXPECT_EQ(state().width, c.width_after);
     EXPECT_FALSE(state().busy);
-    for (const Control control : {Control::SourceFolder, Control::FolderButton, Control::HelpButton,
-                                  Control::TargetGroup, Control::CategoryGroup, Control::Run,
-                                  Control::Exit})
+    for (const Control control :
+         {Control::SourceFolder, Control::FolderButton, Control::HelpButton, Control::TargetGroup,
+          Control::CategoryGroup, Control::Run, Control::Exit})
         EXPECT_TRUE((*this)[control].enabled) << window::entry(control).name;
     const std::vector<std::string>& lines = state().progress;
     ASSERT_FALSE(lines.empty());
-    const bool listed = std::ranges::any_of(lines, [&](const std::string& line) {
-        return matches(line, c.progress);
-    });
+    const bool listed = std::ranges::any_of(
+        lines, [&](const std::string& line) { return matches(line, c.progress); });
     EXPECT_TRUE(listed) << lines.back();
     EXPECT_EQ(view_.closes, c.unattended ? 1 : 0);
     if (c.unattended) {
@@ -141,51 +152,123 @@ TEST_P(RunOutcomeTest, EndsWithItsMessagesWidthUnlockingAndStatus) {
     EXPECT_EQ(view_.drawn, state());
 }
 
-const std::string kPartly =
-    "~1 of the 2 selected product databases could not be updated:\nCould not update Skelmar Console: ";
+const std::string kPartly = "~1 of the 2 selected product databases could not be updated:\nCould "
+                            "not update Skelmar Console: ";
 const std::string kAnother(kAnotherUpdateRunning);
 const std::string kInTheWay = "Orvanel is not a folder";
-const std::string kEmptyAirports = "apt.dat holds no airport: it is empty or not an X-Plane apt.dat";
+const std::string kEmptyAirports =
+    "apt.dat holds no airport: it is empty or not an X-Plane apt.dat";
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, RunOutcomeTest,
     testing::Values(
-        RunCase{"success", Outcome::Success, false, {{MessageKind::Information, "Update Complete!"}},
-                Width::Narrow, 0, "Loading LTPs..."},
-        RunCase{"success_unattended", Outcome::Success, true, {}, Width::Narrow, 0,
+        RunCase{"success",
+                Outcome::Success,
+                false,
+                {{MessageKind::Information, "Update Complete!"}},
+                Width::Narrow,
+                0,
                 "Loading LTPs..."},
-        RunCase{"partly_published", Outcome::PartlyPublished, false,
-                {{MessageKind::Warning, kPartly}}, Width::Wide, 0,
+        RunCase{
+            "success_unattended", Outcome::Success, true, {}, Width::Narrow, 0, "Loading LTPs..."},
+        RunCase{"partly_published",
+                Outcome::PartlyPublished,
+                false,
+                {{MessageKind::Warning, kPartly}},
+                Width::Wide,
+                0,
                 "~Could not update Skelmar Console: "},
-        RunCase{"partly_published_unattended", Outcome::PartlyPublished, true, {}, Width::Wide, 2,
+        RunCase{"partly_published_unattended",
+                Outcome::PartlyPublished,
+                true,
+                {},
+                Width::Wide,
+                2,
                 "~Could not update Skelmar Console: "},
-        RunCase{"nothing_published_unattended", Outcome::NothingPublished, true, {}, Width::Wide, 1,
+        RunCase{"nothing_published_unattended",
+                Outcome::NothingPublished,
+                true,
+                {},
+                Width::Wide,
+                1,
                 "~Could not update Skelmar Builder: read-only"},
-        RunCase{"failure", Outcome::Failure, false, {{MessageKind::Error, "~ProviderName"}}, Width::Wide, 0,
+        RunCase{"failure",
+                Outcome::Failure,
+                false,
+                {{MessageKind::Error, "~ProviderName"}},
+                Width::Wide,
+                0,
                 "~ProviderName"},
         RunCase{"failure_unattended", Outcome::Failure, true, {}, Width::Wide, 1, "~ProviderName"},
-        RunCase{"another_update", Outcome::AnotherUpdateRunning, false,
-                {{MessageKind::Error, kAnother}}, Width::Narrow, 0, kAnother},
-        RunCase{"another_update_unattended", Outcome::AnotherUpdateRunning, true, {}, Width::Narrow,
-                1, kAnother},
-        RunCase{"empty_source", Outcome::EmptySource, false, {{MessageKind::Error, kEmptyAirports}},
-                Width::Wide, 0, kEmptyAirports},
-        RunCase{"empty_source_unattended", Outcome::EmptySource, true, {}, Width::Wide, 1, kEmptyAirports},
-        RunCase{"cut_short_source_unattended", Outcome::CutShortSource, true, {}, Width::Wide, 1,
+        RunCase{"another_update",
+                Outcome::AnotherUpdateRunning,
+                false,
+                {{MessageKind::Error, kAnother}},
+                Width::Narrow,
+                0,
+                kAnother},
+        RunCase{"another_update_unattended",
+                Outcome::AnotherUpdateRunning,
+                true,
+                {},
+                Width::Narrow,
+                1,
+                kAnother},
+        RunCase{"empty_source",
+                Outcome::EmptySource,
+                false,
+                {{MessageKind::Error, kEmptyAirports}},
+                Width::Wide,
+                0,
+                kEmptyAirports},
+        RunCase{"empty_source_unattended",
+                Outcome::EmptySource,
+                true,
+                {},
+                Width::Wide,
+                1,
+                kEmptyAirports},
+        RunCase{"cut_short_source_unattended",
+                Outcome::CutShortSource,
+                true,
+                {},
+                Width::Wide,
+                1,
                 "~earth_fix.dat does not end with its end line 99: it may have been cut short."},
-        RunCase{"work_folder_in_the_way", Outcome::WorkFolderInTheWay, false,
-                {{MessageKind::Error, "~" + kInTheWay}}, Width::Narrow, 0, "~" + kInTheWay},
-        RunCase{"work_folder_in_the_way_unattended", Outcome::WorkFolderInTheWay, true, {}, Width::Narrow, 1,
+        RunCase{"work_folder_in_the_way",
+                Outcome::WorkFolderInTheWay,
+                false,
+                {{MessageKind::Error, "~" + kInTheWay}},
+                Width::Narrow,
+                0,
                 "~" + kInTheWay},
-        RunCase{"airport_line_error", Outcome::AirportLineError, false,
+        RunCase{"work_folder_in_the_way_unattended",
+                Outcome::WorkFolderInTheWay,
+                true,
+                {},
+                Width::Narrow,
+                1,
+                "~" + kInTheWay},
+        RunCase{"airport_line_error",
+                Outcome::AirportLineError,
+                false,
                 {{MessageKind::Plain, "~" + kBadLine + "\n"},
                  {MessageKind::Warning,
                   "~The update completed with warnings:\nWarning: 1 line of apt.dat was left out: "
                   "it could not be read as airport data"}},
-                Width::Narrow, 0, "Loading Airports (Land)..."},
-        RunCase{"airport_line_error_unattended", Outcome::AirportLineError, true, {}, Width::Narrow,
-                0, kBadLine}),
-    [](const testing::TestParamInfo<RunCase>& case_info) { return std::string(case_info.param.name); });
+                Width::Narrow,
+                0,
+                "Loading Airports (Land)..."},
+        RunCase{"airport_line_error_unattended",
+                Outcome::AirportLineError,
+                true,
+                {},
+                Width::Narrow,
+                0,
+                kBadLine}),
+    [](const testing::TestParamInfo<RunCase>& case_info) {
+        return std::string(case_info.param.name);
+    });
 
 // A converter locks RUN and Exit while it works; loading and publishing lock
 // the folder field, the three buttons and both groups; the cursor is busy
@@ -278,8 +361,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"~earth_fix.dat does not end with its end line 99: it may have been cut "
                       "short. Download it again; to use it as it is, run the update again and "
                       "answer Yes.",
-                      "~earth_fix.dat",
-                      "Nothing was changed."},
+                      "~earth_fix.dat", "Nothing was changed."},
                      "Nothing was changed."},
         CutShortCase{"yes",
                      true,

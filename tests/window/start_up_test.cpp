@@ -1,9 +1,9 @@
 // The first showing: what the start-up parameters ask for, the work folder, and the unattended
 // start with what it does when its timer runs out.
-#include <ostream>
-
 #include "app/file_system.h"
 #include "model_fixture.h"
+
+#include <ostream>
 
 namespace quill::test {
 namespace {

@@ -1,10 +1,10 @@
 // The tips of the product and category boxes: what each product holds and the source files'
 // cycles, read again after a folder change, a run and a restore.
-#include <ostream>
-
+#include "model_fixture.h"
 #include "run/restore_run.h"
 #include "run/update_lock.h"
-#include "model_fixture.h"
+
+#include <ostream>
 
 namespace quill::test {
 namespace {

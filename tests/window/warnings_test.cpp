@@ -1,10 +1,10 @@
 // The run's warnings through the model: in the progress list, in the closing box of an
 // interactive run, and on standard error for an unattended one.
+#include "model_fixture.h"
+#include "run/holdings_record.h"
+
 #include <algorithm>
 #include <ostream>
-
-#include "run/holdings_record.h"
-#include "model_fixture.h"
 
 namespace quill::test {
 namespace {

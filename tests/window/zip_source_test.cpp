@@ -74,8 +74,10 @@ TEST_F(ZipModelTest, AZipThatCannotBeReadOffersNothingAndSaysWhy) {
     model.folder_edited(zip);
     for (const Control box : {Control::NavAids, Control::Waypoints})
         EXPECT_FALSE((*this)[box].enabled) << window::entry(box).name;
-    EXPECT_EQ(state().status, "'" + zip + "': This zip was cut short: its directory, at its end, "
-                              "is missing, as when a download stops early. Download the cycle again.");
+    EXPECT_EQ(state().status,
+              "'" + zip +
+                  "': This zip was cut short: its directory, at its end, "
+                  "is missing, as when a download stops early. Download the cycle again.");
     EXPECT_FALSE((*this)[Control::Run].enabled);
 }
 
@@ -99,8 +101,10 @@ TEST_F(ZipModelTest, AnUnattendedStartFromADamagedZipChangesNothing) {
     const std::string err = run_for_stderr(model, true);
     EXPECT_EQ(model.exit_status(), 1);
     EXPECT_NE(err.find("earth_fix.dat is damaged in the zip: its content does not match its "
-                       "check sum (CRC). Download the cycle again.\n" + zip + ": earth_fix.dat"),
-              std::string::npos) << err;
+                       "check sum (CRC). Download the cycle again.\n" +
+                       zip + ": earth_fix.dat"),
+              std::string::npos)
+        << err;
     EXPECT_NE(err.find("Nothing was changed."), std::string::npos) << err;
     EXPECT_EQ(read_file(product), before);
 }
