@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/error.h"
+#include "app/file_system.h"
 #include "app/work_folder.h"
 #include "window/folder_text.h"
 #include "window/holdings_tips.h"

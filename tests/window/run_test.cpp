@@ -256,14 +256,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {MessageKind::Warning,
                   "~The update completed with warnings:\nWarning: 1 line of apt.dat was left out: "
                   "it could not be read as airport data"}},
-                Width::Narrow,
+                Width::Wide,
                 0,
                 "Loading Airports (Land)..."},
         RunCase{"airport_line_error_unattended",
                 Outcome::AirportLineError,
                 true,
                 {},
-                Width::Narrow,
+                Width::Wide,
                 0,
                 kBadLine}),
     [](const testing::TestParamInfo<RunCase>& case_info) {
@@ -366,7 +366,9 @@ INSTANTIATE_TEST_SUITE_P(
         CutShortCase{"yes",
                      true,
                      {{MessageKind::Warning, "~The update completed with warnings:"}},
-                     {"The update completed with warnings:", "~earth_fix.dat"},
+                     // The fixes cut short leave some airway segments without an end.
+                     {"The update completed with warnings:", "~earth_fix.dat",
+                      "~airway segments of earth_awy.dat were left out"},
                      ""}),
     [](const testing::TestParamInfo<CutShortCase>& info) { return std::string(info.param.name); });
 

@@ -74,7 +74,9 @@ TEST_F(ZipModelTest, AZipThatCannotBeReadOffersNothingAndSaysWhy) {
     model.folder_edited(zip);
     for (const Control box : {Control::NavAids, Control::Waypoints})
         EXPECT_FALSE((*this)[box].enabled) << window::entry(box).name;
-    EXPECT_EQ(state().status,
+    // In a few words in the status bar, whole in its tip.
+    EXPECT_EQ(state().status, "This zip file cannot be read");
+    EXPECT_EQ(state().tip(Control::StatusBar),
               "'" + zip +
                   "': This zip was cut short: its directory, at its end, "
                   "is missing, as when a download stops early. Download the cycle again.");
