@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>

@@ -370,7 +370,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {"The update completed with warnings:", "~earth_fix.dat",
                       "~airway segments of earth_awy.dat were left out"},
                      ""}),
-    [](const testing::TestParamInfo<CutShortCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<CutShortCase>& case_info) {
+        return std::string(case_info.param.name);
+    });
 
 // After a run that did not go cleanly the list stays open, ending with why each product was not
 // updated and each warning, and the product's tip names its failure until a run updates it.
