@@ -2,6 +2,7 @@
 #include "load_fixture.h"
 
 #include "app/error.h"
+#include "database/database_files.h"
 
 #include <filesystem>
 
@@ -26,8 +27,9 @@ void LoadFixture::write_intermediate(std::string_view name,
 // The work database seeded as a run seeds it before a load, and the load's request.
 LoadRequest LoadFixture::request(const CategorySelection& selected, bool keep_intermediate) {
     progress.clear();
-    std::filesystem::copy_file(product, database,
-                               std::filesystem::copy_options::overwrite_existing);
+    // A fresh file, as seeding makes it (copy_file cannot overwrite with every runtime).
+    remove_database_files(database);
+    std::filesystem::copy_file(product, database);
     return {work, selected, [this](const std::string& line) { progress.push_back(line); },
             keep_intermediate};
 }

@@ -64,6 +64,9 @@ Deadline::~Deadline() { ::KillTimer(nullptr, timer_); }
 
 win32::MainWindow& WindowDriver::open(std::vector<std::string> parameters) {
     window_.reset();
+    // A window destroyed before, in this test or an earlier one, has posted its quit: taken
+    // here, so that a message box of the new window does not end at once on it.
+    pump();
     window_ = std::make_unique<win32::MainWindow>(std::move(parameters));
     window_->show();
     pump();
