@@ -63,15 +63,19 @@ TEST(ZipEntry, AMissingEntryIsAMissingFileAtItsPlace) {
 
 struct BadZipCase {
     const char* name;
-    std::string bytes;
-    const char* fault; // the start of the message
+    std::string (*bytes)(); // made when the case runs, not when the program starts
+    const char* fault;      // the start of the message
 };
 
 void PrintTo(const BadZipCase& c, std::ostream* os) { *os << c.name; }
 
-const std::string kText = many_lines();
+// Made once, when a case first needs it.
+const std::string& fix_text() {
+    static const std::string text = many_lines();
+    return text;
+}
 
-std::string good_zip() { return test::zip_bytes({{"earth_fix.dat", kText}}); }
+std::string good_zip() { return test::zip_bytes({{"earth_fix.dat", fix_text()}}); }
 
 class BadZip : public testing::TestWithParam<BadZipCase> {};
 
@@ -80,7 +84,7 @@ class BadZip : public testing::TestWithParam<BadZipCase> {};
 TEST_P(BadZip, IsRefusedNamingTheZipAndWhatToDo) {
     test::TempDir folder;
     const std::string zip = folder / "navdata.zip";
-    test::write_file(zip, GetParam().bytes);
+    test::write_file(zip, GetParam().bytes());
     try {
         read_lines(zip_entry_place(zip, "earth_fix.dat"));
         FAIL() << "read a bad zip";
@@ -93,7 +97,7 @@ TEST_P(BadZip, IsRefusedNamingTheZipAndWhatToDo) {
     }
 }
 
-ZipMember fix_member() { return {"earth_fix.dat", kText}; }
+ZipMember fix_member() { return {"earth_fix.dat", fix_text()}; }
 
 ZipMember with(ZipMember member, void (*change)(ZipMember&)) {
     change(member);
@@ -103,36 +107,47 @@ ZipMember with(ZipMember member, void (*change)(ZipMember&)) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadZip,
     testing::Values(
-        BadZipCase{"cut_short", good_zip().substr(0, good_zip().size() / 2),
+        BadZipCase{"cut_short",
+                   [] { return std::string(good_zip().substr(0, good_zip().size() / 2)); },
                    "This zip was cut short: its directory"},
-        BadZipCase{"cut_short_inside_the_directory", good_zip().substr(0, good_zip().size() - 30),
+        BadZipCase{"cut_short_inside_the_directory",
+                   [] { return std::string(good_zip().substr(0, good_zip().size() - 30)); },
                    "This zip was cut short: its directory"},
-        BadZipCase{"web_page_named_zip", "<html><body>Not found</body></html>\n",
+        BadZipCase{"web_page_named_zip",
+                   [] { return std::string("<html><body>Not found</body></html>\n"); },
                    "This file is not a zip file"},
         BadZipCase{"crc_mismatch",
-                   test::zip_bytes({with(fix_member(), [](ZipMember& m) { m.declared_crc = 1; })}),
+                   [] {
+                       return std::string(test::zip_bytes(
+                           {with(fix_member(), [](ZipMember& m) { m.declared_crc = 1; })}));
+                   },
                    "earth_fix.dat is damaged in the zip: its content does not match its check sum"},
         BadZipCase{"stored_crc_mismatch",
-                   test::zip_bytes({with(fix_member(),
-                                         [](ZipMember& m) {
-                                             m.deflated = false;
-                                             m.declared_crc = 1;
-                                         })}),
+                   [] {
+                       return std::string(test::zip_bytes({with(fix_member(), [](ZipMember& m) {
+                           m.deflated = false;
+                           m.declared_crc = 1;
+                       })}));
+                   },
                    "earth_fix.dat is damaged in the zip: its content does not match its check sum"},
-        BadZipCase{
-            "damaged_deflate_stream",
-            test::zip_bytes({with(fix_member(), [](ZipMember& m) { m.damaged_stream = true; })}),
-            "earth_fix.dat is damaged in the zip: its compressed data cannot be read"},
-        BadZipCase{
-            "larger_than_declared",
-            test::zip_bytes({with(fix_member(), [](ZipMember& m) { m.declared_size = 1000; })}),
-            "earth_fix.dat is damaged in the zip: it holds more than the 1000 bytes"},
+        BadZipCase{"damaged_deflate_stream",
+                   [] {
+                       return std::string(test::zip_bytes(
+                           {with(fix_member(), [](ZipMember& m) { m.damaged_stream = true; })}));
+                   },
+                   "earth_fix.dat is damaged in the zip: its compressed data cannot be read"},
+        BadZipCase{"larger_than_declared",
+                   [] {
+                       return std::string(test::zip_bytes(
+                           {with(fix_member(), [](ZipMember& m) { m.declared_size = 1000; })}));
+                   },
+                   "earth_fix.dat is damaged in the zip: it holds more than the 1000 bytes"},
         BadZipCase{"smaller_than_declared",
-                   test::zip_bytes({with(fix_member(),
-                                         [](ZipMember& m) {
-                                             m.declared_size =
-                                                 static_cast<std::uint32_t>(kText.size() + 10);
-                                         })}),
+                   [] {
+                       return std::string(test::zip_bytes({with(fix_member(), [](ZipMember& m) {
+                           m.declared_size = static_cast<std::uint32_t>(fix_text().size() + 10);
+                       })}));
+                   },
                    "earth_fix.dat is damaged in the zip: it holds less than its declared size"}));
 
 // Zips Quillstrom does not read are refused with what to do instead.
