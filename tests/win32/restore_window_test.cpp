@@ -123,7 +123,12 @@ protected:
         const HWND box = control(Control::SkelmarBuilder);
         RECT area{};
         ::GetWindowRect(box, &area);
+        // What the display still has queued (the boxes just closed) is handled first, as the
+        // window's own loop would before the user's next key: met inside the menu's loop, it
+        // ends the menu at once.
+        pump();
         if (from_keys) ::SetFocus(box);
+        pump();
         const LPARAM at = from_keys ? MAKELPARAM(-1, -1) : MAKELPARAM(area.left + 4, area.top + 4);
         ::SetTimer(nullptr, 0, 50, pick_first_item);
         ::SendMessageW(window_->handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(box), at);
