@@ -198,11 +198,12 @@ void AirportConverter::close() {
     info_.close();
 }
 
-std::size_t convert(const std::string& source_folder, const std::string& work_folder,
-                    const std::function<void(const std::string& message)>& report_line_error,
-                    const RecordWatch* watch) {
+Converted convert(const std::string& source_folder, const std::string& work_folder,
+                  const std::function<void(const std::string& message)>& report_line_error,
+                  const RecordWatch* watch) {
     LineReader source(source_path(source_folder, kAirportSource));
     AirportConverter converter(work_folder, watch);
+    Converted converted;
     std::string_view line;
     while (source.next(line)) {
         const AirportRow row = airport_row(line);
@@ -215,18 +216,24 @@ std::size_t convert(const std::string& source_folder, const std::string& work_fo
         } catch (const Error& error) {
             // An error that names a file comes from an output file, not from this line.
             if (error.has_location()) throw;
-            report_line_error(std::string(kLineErrorPrefix) + shown_text(line) + "\n" +
-                              source.path() + ", line " + std::to_string(source.line_number()));
+            Error line_error(std::string(kLineErrorPrefix) + shown_text(line));
+            line_error.locate_in_text(source.path(), source.line_number());
+            // The last line the file stops part-way through: left out, should the user take
+            // the file as it is, and told then.
+            if (!source.line_ended()) converted.end.leave_out(source, line_error);
+            else report_line_error(line_error.display());
         }
     }
+    converted.end.read_to_end(source);
     source.close();
     converter.close();
-    return converter.airports();
+    converted.records = converter.airports();
+    return converted;
 }
 
 } // namespace
 
-std::size_t
+Converted
 convert_airports(const std::string& source_folder, const std::string& work_folder,
                  const std::function<void(const std::string& message)>& report_line_error) {
     return convert(source_folder, work_folder, report_line_error, nullptr);

@@ -1,7 +1,8 @@
 // The converter of the Airports category: apt.dat into five intermediate files.
 #pragma once
 
-#include <cstddef>
+#include "convert/converted.h"
+
 #include <functional>
 #include <string>
 
@@ -14,9 +15,10 @@ struct RecordWatch;
 // folder (which ends with a separator). A row that fails is reported with
 // its text, then on a second line the source file and line number, and the
 // conversion goes on with the next line; what the row did
-// before it failed stands. Failures of the files themselves end the conversion.
-// Gives the airports written.
-std::size_t
+// before it failed stands. Failures of the files themselves end the conversion;
+// a last line the file stops part-way through is left out instead of reported. Gives the
+// airports written and how the file ended.
+Converted
 convert_airports(const std::string& source_folder, const std::string& work_folder,
                  const std::function<void(const std::string& message)>& report_line_error);
 

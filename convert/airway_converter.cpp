@@ -56,13 +56,14 @@ void write_segment(LevelFile& level, const FieldList& line) {
                      level.type);
 }
 
-std::size_t convert(const std::string& source_folder, const std::string& work_folder,
-                    const RecordWatch* watch) {
+Converted convert(const std::string& source_folder, const std::string& work_folder,
+                  const RecordWatch* watch) {
     LineReader source(source_path(source_folder, kAirwaySource));
     LevelFile low{IntermediateFile(work_folder, Intermediate::AirwayLow, watch), {}, "Low"};
     LevelFile high{IntermediateFile(work_folder, Intermediate::AirwayHigh, watch), {}, "High"};
     FieldList fields;
-    for_each_source_line(source, fields, [&](const FieldList& line) {
+    Converted converted;
+    for_each_source_line(source, fields, converted.end, [&](const FieldList& line) {
         const std::string_view level = trim(line[kLevel]);
         if (level == "1") write_segment(low, line);
         else if (level == "2") write_segment(high, line);
@@ -70,12 +71,13 @@ std::size_t convert(const std::string& source_folder, const std::string& work_fo
     low.file.close();
     high.file.close();
     // Each segment is written as two records, one per end.
-    return (low.file.records() + high.file.records()) / 2;
+    converted.records = (low.file.records() + high.file.records()) / 2;
+    return converted;
 }
 
 } // namespace
 
-std::size_t convert_airways(const std::string& source_folder, const std::string& work_folder) {
+Converted convert_airways(const std::string& source_folder, const std::string& work_folder) {
     return convert(source_folder, work_folder, nullptr);
 }
 

@@ -13,14 +13,15 @@ namespace {
 // " 47.500000000 -122.250000000 ABCDE ENRT K1 2105"
 enum FixField : std::size_t { kLatitude = 0, kLongitude = 1, kName = 2 };
 
-std::size_t convert(const std::string& source_folder, const std::string& work_folder,
-                    const RecordWatch* watch) {
+Converted convert(const std::string& source_folder, const std::string& work_folder,
+                  const RecordWatch* watch) {
     LineReader source(source_path(source_folder, kFixSource));
     IntermediateFile fixes(work_folder, Intermediate::Fix, watch);
     FieldList fields;
     ShapeCounter shapes;
+    Converted converted;
     for_each_source_line(
-        source, fields,
+        source, fields, converted.end,
         [&](const FieldList& line) {
             // Read in order: the first missing field names the error.
             const std::string_view latitude = trim(line[kLatitude]);
@@ -30,12 +31,13 @@ std::size_t convert(const std::string& source_folder, const std::string& work_fo
         },
         kName + 1);
     fixes.close();
-    return fixes.records();
+    converted.records = fixes.records();
+    return converted;
 }
 
 } // namespace
 
-std::size_t convert_fixes(const std::string& source_folder, const std::string& work_folder) {
+Converted convert_fixes(const std::string& source_folder, const std::string& work_folder) {
     return convert(source_folder, work_folder, nullptr);
 }
 

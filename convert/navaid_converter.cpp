@@ -176,19 +176,22 @@ void NavaidConverter::write_ltp() {
                             field(kNavDescription)});
 }
 
-std::size_t convert(const std::string& source_folder, const std::string& work_folder,
-                    const RecordWatch* watch) {
+Converted convert(const std::string& source_folder, const std::string& work_folder,
+                  const RecordWatch* watch) {
     LineReader source(source_path(source_folder, kNavaidSource));
     NavaidConverter converter(work_folder, watch);
     FieldList fields;
-    for_each_source_line(source, fields, [&](const FieldList& line) { converter.handle(line); });
+    Converted converted;
+    for_each_source_line(source, fields, converted.end,
+                         [&](const FieldList& line) { converter.handle(line); });
     converter.close();
-    return converter.records();
+    converted.records = converter.records();
+    return converted;
 }
 
 } // namespace
 
-std::size_t convert_navaids(const std::string& source_folder, const std::string& work_folder) {
+Converted convert_navaids(const std::string& source_folder, const std::string& work_folder) {
     return convert(source_folder, work_folder, nullptr);
 }
 

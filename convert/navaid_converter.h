@@ -1,7 +1,8 @@
 // The converter of the Nav Aids category: earth_nav.dat into twelve intermediate files.
 #pragma once
 
-#include <cstddef>
+#include "convert/converted.h"
+
 #include <string>
 
 namespace quill {
@@ -12,8 +13,8 @@ struct RecordWatch;
 // files in the work folder (which ends with a separator), one per kind of
 // navaid. A line that a kind takes but that lacks a field it reads ends the
 // conversion with an error naming the source file and line. Gives the navaids
-// written.
-std::size_t convert_navaids(const std::string& source_folder, const std::string& work_folder);
+// written and how the file ended.
+Converted convert_navaids(const std::string& source_folder, const std::string& work_folder);
 
 // The same conversion run again to find the source line of the watched
 // record (see RecordWatch): nothing is written.

@@ -2,9 +2,9 @@
 #include "run/source_findings.h"
 
 #include "app/error.h"
-#include "convert/end_line.h"
 #include "convert/source_files.h"
 #include "run/holdings_record.h"
+#include "text/source_bytes.h"
 
 #include <algorithm>
 #include <optional>
@@ -41,11 +41,6 @@ bool older(const std::string& source, const std::string& held) {
     return false;
 }
 
-std::string cut_short_warning(Category c) {
-    return "Warning: " + std::string(source_name(c)) +
-           " does not end with its end line 99; it may have been cut short";
-}
-
 // "Skelmar Builder (2606), Brannock 3 EFIS GPS (2606)": the selected targets
 // that the record says hold a newer cycle of the category than `cycle`.
 std::string newer_holders(Category c, const std::string& cycle, const TargetSelection& targets,
@@ -80,14 +75,23 @@ void warn_of_older_cycles(SourceFindings& findings, const TargetSelection& targe
 
 } // namespace
 
+std::string cut_short_warning(Category c) {
+    return "Warning: " + std::string(source_name(c)) +
+           " does not end with its end line 99; it may have been cut short";
+}
+
+std::string line_left_out_warning(Category c, long line) {
+    return "Warning: line " + std::to_string(line) + " of " + std::string(source_name(c)) +
+           " was left out: the file stops part-way through it";
+}
+
 SourceFindings examine_sources(const std::string& source_folder, const CategorySelection& selected,
                                const TargetSelection& targets, const std::string& work_folder) {
-    std::vector<SourceWarning> cut_short;
     for (const Category c : kCategories) {
         if (!selected[index_of(c)]) continue;
         const std::string path = source_path(source_folder, source_name(c));
         try {
-            if (!ends_with_end_line(path)) cut_short.push_back({c, cut_short_warning(c), true});
+            SourceBytes(path).read_up_to(1);
         } catch (const Error& failure) {
             // A damaged entry of a zip is told as it is, at its place in the zip.
             if (failure.has_location()) throw;
@@ -98,7 +102,6 @@ SourceFindings examine_sources(const std::string& source_folder, const CategoryS
     findings.cycles = read_source_cycles(source_folder, selected);
     if (std::string mixed = mixed_cycles_warning(findings.cycles); !mixed.empty())
         findings.warnings.push_back({std::nullopt, std::move(mixed)});
-    findings.warnings.insert(findings.warnings.end(), cut_short.begin(), cut_short.end());
     warn_of_older_cycles(findings, targets, work_folder);
     return findings;
 }

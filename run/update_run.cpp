@@ -29,9 +29,9 @@
 
 namespace quill {
 
-std::size_t convert_category(Category category, const std::string& source_folder,
-                             const std::string& work_folder,
-                             const std::function<void(const std::string&)>& airport_line_error) {
+Converted convert_category(Category category, const std::string& source_folder,
+                           const std::string& work_folder,
+                           const std::function<void(const std::string&)>& airport_line_error) {
     switch (category) {
     case Category::Airports:
         return convert_airports(source_folder, work_folder, airport_line_error);
@@ -39,12 +39,12 @@ std::size_t convert_category(Category category, const std::string& source_folder
     case Category::Waypoints: return convert_fixes(source_folder, work_folder);
     case Category::Airways: return convert_airways(source_folder, work_folder);
     }
-    return 0;
+    return {};
 }
 
 void RunHost::warning(const std::string& line) { std::cerr << line << std::endl; }
 
-std::size_t RunHost::convert(Category category, const std::string& work_folder) {
+Converted RunHost::convert(Category category, const std::string& work_folder) {
     if (category == Category::Airports) airport_lines_left_out_ = 0;
     return convert_category(category, source_folder(), work_folder,
                             [this](const std::string& message) {
@@ -77,17 +77,31 @@ Error cut_short_refusal(RunHost& host, Category category, const std::string& pat
     return refusal;
 }
 
+// Warnings about a file that are known only once it is converted: told in order, and kept
+// among the file's warnings ahead of those known before.
+void tell_once_converted(RunHost& host, SourceFindings& sources, Category category,
+                         const std::vector<std::string>& texts) {
+    const auto first_of_file = std::ranges::find_if(
+        sources.warnings, [&](const SourceWarning& w) { return w.file == category; });
+    std::vector<SourceWarning> told;
+    for (const std::string& text : texts) {
+        host.warning(text);
+        told.push_back({category, text});
+    }
+    sources.warnings.insert(first_of_file, told.begin(), told.end());
+}
+
 // A file that yields records but lacks its end line is refused unless the
-// host goes on with it; then it is warned of. A file that is plainly not an
-// X-Plane file is not taken for a cut-short one: its load goes on, so that a
-// failure in it is told as it always was, and it is refused before anything
-// is published should its load not fail.
-void go_on_if_cut_short(RunHost& host, Category category, const SourceFindings& sources,
-                        std::optional<Error>& not_x_plane) {
-    const auto warning = std::ranges::find_if(sources.warnings, [&](const SourceWarning& w) {
-        return w.cut_short && w.file == category;
-    });
-    if (warning == sources.warnings.end()) return;
+// host goes on with it; then it is warned of, and so is a last line it stops
+// part-way through that was left out. Refused, a file whose last line could
+// not be read is told as that line's failure, what is wrong with the file
+// first. A file that is plainly not an X-Plane file is not taken for a
+// cut-short one: its load goes on, so that a failure in it is told as it
+// always was, and it is refused before anything is published should its load
+// not fail.
+void go_on_if_cut_short(RunHost& host, Category category, const SourceEnd& end,
+                        SourceFindings& sources, std::optional<Error>& not_x_plane) {
+    if (end.end_line) return;
     const std::string path = source_path(host.source_folder(), source_name(category));
     if (const std::string fault = not_x_plane_fault(path, category); !fault.empty()) {
         if (!not_x_plane) {
@@ -96,8 +110,13 @@ void go_on_if_cut_short(RunHost& host, Category category, const SourceFindings& 
         }
         return;
     }
-    if (!host.go_on_without_end_line(path)) throw cut_short_refusal(host, category, path);
-    host.warning(warning->text);
+    if (!host.go_on_without_end_line(path)) {
+        if (end.failure) throw *end.failure;
+        throw cut_short_refusal(host, category, path);
+    }
+    std::vector<std::string> texts{cut_short_warning(category)};
+    if (end.line_left_out != 0) texts.push_back(line_left_out_warning(category, end.line_left_out));
+    tell_once_converted(host, sources, category, texts);
 }
 
 // After the apt.dat lines that could not be converted, each told as met,
@@ -142,13 +161,17 @@ public:
             if (!selected_[index_of(category)]) continue;
             host_.category_starting(category);
             host_.progress(std::string(converting_line(category)));
-            const std::size_t records = host_.convert(category, work_folder_);
-            // A file that yields nothing would empty the product's tables.
-            if (records == 0) throw no_record_error(category);
+            const Converted made = host_.convert(category, work_folder_);
+            // A file that yields nothing would empty the product's tables; one whose only
+            // record was in the line it stops part-way through is told as that line's failure.
+            if (made.records == 0) {
+                if (made.end.failure) throw *made.end.failure;
+                throw no_record_error(category);
+            }
             if (category == Category::Airports)
                 tell_airport_lines_left_out(host_, outcome_.sources);
-            go_on_if_cut_short(host_, category, outcome_.sources, not_x_plane_);
-            outcome_.records[index_of(category)] = records;
+            go_on_if_cut_short(host_, category, made.end, outcome_.sources, not_x_plane_);
+            outcome_.records[index_of(category)] = made.records;
             converted(category);
         }
         host_.loading_starting();
@@ -276,8 +299,7 @@ RunOutcome run_update(RunHost& host, const RunOptions& options) {
     const TargetSelection targets = host.targets_selected();
     RunOutcome outcome;
     outcome.sources = examine_sources(host.source_folder(), selected, targets, work_folder);
-    for (const SourceWarning& warning : outcome.sources.warnings)
-        if (!warning.cut_short) host.warning(warning.text);
+    for (const SourceWarning& warning : outcome.sources.warnings) host.warning(warning.text);
 
     outcome.categories_ran = std::ranges::find(selected, true) != selected.end();
     if (!outcome.categories_ran) return outcome;

@@ -4,6 +4,7 @@
 
 #include "app/categories.h"
 #include "app/target_table.h"
+#include "convert/converted.h"
 #include "publish/target_databases.h"
 #include "run/source_findings.h"
 #include "run/update_lock.h"
@@ -39,8 +40,9 @@ public:
     // Just before a selected category's progress line.
     virtual void category_starting(Category) {}
     // Converts one category into the work folder and gives the records its
-    // source file yielded; a window wraps this with its busy state.
-    virtual std::size_t convert(Category category, const std::string& work_folder);
+    // source file yielded and how the file ended; a window wraps this with
+    // its busy state.
+    virtual Converted convert(Category category, const std::string& work_folder);
     // The apt.dat lines that the last conversion of airports left out.
     std::size_t airport_lines_left_out() const { return airport_lines_left_out_; }
     // After the conversions, before the loading progress lines.
@@ -48,9 +50,10 @@ public:
 
     // Asked once a selected source file (its path) that does not end with its
     // end line "99" has been converted, before anything is loaded from it:
-    // true to go on with it as it is. A file cut short in a download would
-    // replace every product's data with part of it, so by default the update
-    // is refused.
+    // true to go on with it as it is (a last line the file stops part-way
+    // through and that cannot be read is then left out, and told). A file cut
+    // short in a download would replace every product's data with part of it,
+    // so by default the update is refused.
     virtual bool go_on_without_end_line(const std::string&) { return false; }
     // How the user goes on with such a file all the same, for the message
     // that refuses it.
@@ -63,10 +66,10 @@ private:
 };
 
 // Runs the converter of one category from the source folder into the work
-// folder; gives the records written.
-std::size_t convert_category(Category category, const std::string& source_folder,
-                             const std::string& work_folder,
-                             const std::function<void(const std::string&)>& airport_line_error);
+// folder; gives the records written and how the source file ended.
+Converted convert_category(Category category, const std::string& source_folder,
+                           const std::string& work_folder,
+                           const std::function<void(const std::string&)>& airport_line_error);
 
 struct RunOptions {
     std::string work_folder; // ends with a separator

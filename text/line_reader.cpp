@@ -4,11 +4,23 @@
 #include "app/error.h"
 
 #include <cstring>
+#include <optional>
 
 namespace quill {
 
 namespace {
+
 constexpr char kEndOfFile = 26;
+
+// Whether a line is the end line "99", blanks aside; nullopt for a blank line,
+// which may follow the end line.
+std::optional<bool> is_end_line(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return std::nullopt;
+    const std::size_t last = line.find_last_not_of(" \t");
+    return last == first + 1 && line[first] == '9' && line[last] == '9';
+}
+
 } // namespace
 
 LineReader::LineReader(std::string path, std::function<bool()> wait_for_more,
@@ -62,6 +74,8 @@ void LineReader::refill() {
     if (const void* stop = std::memchr(fresh, kEndOfFile, got)) {
         end_ = static_cast<std::size_t>(static_cast<const char*>(stop) - buffer_.get());
         at_eof_ = true;
+        // What follows is never read, but an entry of a zip is still checked to its end.
+        located(path_, line_number_ + 1, [&] { file_->skip_to_last(0); });
     }
 }
 
@@ -76,6 +90,12 @@ const char* LineReader::next_cr() {
 }
 
 bool LineReader::next(std::string_view& line) {
+    if (!cut_line(line)) return false;
+    if (const std::optional<bool> end_line = is_end_line(line)) end_line_ = *end_line;
+    return true;
+}
+
+bool LineReader::cut_line(std::string_view& line) {
     for (;;) {
         const char* start = buffer_.get() + begin_;
         const char* stop = buffer_.get() + end_;
@@ -98,6 +118,7 @@ bool LineReader::next(std::string_view& line) {
             line = std::string_view(start, stop - start);
             begin_ = end_;
             ++line_number_;
+            line_ended_ = false;
             return true;
         }
         refill();

@@ -43,8 +43,16 @@ public:
     const std::string& path() const { return path_; }
     // Number of the line last returned, counting from 1.
     long line_number() const { return line_number_; }
+    // Whether the line last returned ended with a line end: only the last line
+    // of a file can lack one, when the file stops part-way through it.
+    bool line_ended() const { return line_ended_; }
+    // Once every line is read: whether the last line that is not blank is the
+    // end line "99" that closes every complete X-Plane data file. A file
+    // without it has most likely been cut short, in a download or a copy.
+    bool ended_with_end_line() const { return end_line_; }
 
 private:
+    bool cut_line(std::string_view& line);
     void refill();
     void skip_byte_order_mark();
     const char* next_cr();
@@ -62,6 +70,8 @@ private:
     std::size_t cr_ = 0;
     bool cr_known_ = false;
     long line_number_ = 0;
+    bool line_ended_ = true;
+    bool end_line_ = false;
 };
 
 } // namespace quill

@@ -38,11 +38,11 @@ public:
         model_.report_airport_line(message);
     }
     void category_starting(Category) override { model_.set_width(Width::Wide); }
-    std::size_t convert(Category category, const std::string& work_folder) override {
+    Converted convert(Category category, const std::string& work_folder) override {
         model_.set_converting(true);
-        const std::size_t records = quill::RunHost::convert(category, work_folder);
+        Converted converted = quill::RunHost::convert(category, work_folder);
         model_.set_converting(false);
-        return records;
+        return converted;
     }
     void loading_starting() override {
         model_.set_phase(RunPhase::Loading);

@@ -329,6 +329,43 @@ INSTANTIATE_TEST_SUITE_P(Files, CutShort,
                              return name;
                          });
 
+// Each source file cut in the middle of a line, taken as it is: its last line, which does not
+// read, is left out and named, in the update and in the check alike, and the rest is loaded.
+class CutInALine : public BadDownload, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CutInALine, IsTakenWithoutItsLastLineWhenAccepted) {
+    const std::string product = install(0);
+    const std::string name = GetParam();
+    const std::string bytes = cut_in_a_line(sample + "/" + name);
+    write_file(cycle / name, bytes);
+    const long last_line = static_cast<long>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+    const std::string warnings =
+        "Warning: " + name + " does not end with its end line 99; it may have been cut short\n" +
+        "Warning: line " + std::to_string(last_line) + " of " + name +
+        " was left out: the file stops part-way through it\n";
+
+    const Result check = run({"--check", "--accept-cut-short", cycle.path()});
+    const Result r = run({"--accept-cut-short", cycle.path()});
+
+    EXPECT_EQ(check.status, kSuccess) << check.err;
+    std::string indented = "    " + warnings;
+    indented.insert(indented.find("\nWarning") + 1, "    ");
+    EXPECT_NE(check.out.find(indented), std::string::npos) << check.out;
+    EXPECT_EQ(r.status, kSuccess) << r.err;
+    EXPECT_NE(r.err.find(warnings), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("Error in apt.dat"), std::string::npos) << "told once, as left out";
+    EXPECT_GT(test::sql_count(product, "SELECT count(*) FROM NavWPT"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CutInALine,
+                         testing::Values("apt.dat", "earth_nav.dat", "earth_fix.dat",
+                                         "earth_awy.dat"),
+                         [](const testing::TestParamInfo<const char*>& file) {
+                             std::string name = file.param;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
+
 TEST_F(BadDownload, ACompleteCycleIsUpdatedWithoutAWord) {
     install(0);
     const Result r = run({cycle.path()});

@@ -19,7 +19,7 @@ void RecordingHost::category_starting(Category category) {
     note("starting " + std::string(category_key(category)));
 }
 
-std::size_t RecordingHost::convert(Category category, const std::string& work_folder) {
+Converted RecordingHost::convert(Category category, const std::string& work_folder) {
     note("convert " + std::string(category_key(category)));
     if (before_converting) before_converting(category);
     return RunHost::convert(category, work_folder);
