@@ -3,6 +3,7 @@
 
 #include "app/error.h"
 #include "app/file_system.h"
+#include "text/entry_read_ahead.h"
 #include "text/zip_directory.h"
 #include "text/zip_entry_reader.h"
 
@@ -58,7 +59,15 @@ SourceBytes& SourceBytes::operator=(SourceBytes&&) noexcept = default;
 SourceBytes::~SourceBytes() = default;
 
 std::size_t SourceBytes::read(char* buffer, std::size_t size) {
-    return entry_ ? entry_->read(buffer, size) : file_->read(buffer, size);
+    if (ahead_) return ahead_->read(buffer, size);
+    if (!entry_) return file_->read(buffer, size);
+    // The first lines alone, as a source's cycle is read, are not worth a thread.
+    if (!entry_read_) {
+        entry_read_ = true;
+        return entry_->read(buffer, size);
+    }
+    ahead_ = std::make_unique<EntryReadAhead>(std::move(entry_));
+    return ahead_->read(buffer, size);
 }
 
 std::string SourceBytes::read_up_to(std::size_t bytes) {
@@ -74,7 +83,8 @@ std::string SourceBytes::read_up_to(std::size_t bytes) {
 }
 
 void SourceBytes::skip_to_last(std::size_t bytes) {
-    if (entry_) entry_->skip_to_last(bytes);
+    if (ahead_) ahead_->skip_to_last(bytes);
+    else if (entry_) entry_->skip_to_last(bytes);
     else file_->skip_to_last(bytes);
 }
 

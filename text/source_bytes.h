@@ -9,6 +9,7 @@
 
 namespace quill {
 
+class EntryReadAhead;
 class ZipEntryReader;
 
 // How messages and readers name an entry of a zip: "<zip path>: <entry name>",
@@ -25,7 +26,9 @@ public:
     SourceBytes& operator=(SourceBytes&&) noexcept;
     ~SourceBytes();
 
-    // Reads up to `size` bytes; 0 at the end.
+    // Reads up to `size` bytes; 0 at the end. An entry read past its first
+    // block is read on as a converter reads it, to its end: it is inflated
+    // ahead on a thread of its own.
     std::size_t read(char* buffer, std::size_t size);
     // Reads up to `bytes` bytes: fewer only at the end. An entry read to its
     // end has had its check sum checked.
@@ -36,6 +39,9 @@ public:
 private:
     std::optional<SystemFile> file_;
     std::unique_ptr<ZipEntryReader> entry_;
+    // An entry read past its first block, as a converter reads it.
+    std::unique_ptr<EntryReadAhead> ahead_;
+    bool entry_read_ = false;
 };
 
 } // namespace quill

@@ -28,6 +28,8 @@ public:
     std::size_t read(char* buffer, std::size_t size);
     // Reads on, checking, until only the last `bytes` bytes of the entry are left.
     void skip_to_last(std::size_t bytes);
+    // The bytes of its declared size not read yet.
+    std::uint64_t left() const { return left_; }
 
 private:
     void refuse_unread_kinds() const;
