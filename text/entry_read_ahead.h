@@ -46,14 +46,14 @@ private:
 
     std::unique_ptr<ZipEntryReader> entry_; // used by the inflating thread alone
     std::size_t block_size_;
-    std::uint64_t left_;                    // of the entry, for the reader
+    std::uint64_t left_; // of the entry, for the reader
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<Block> ready_;         // inflated, in order
-    bool ended_ = false;              // no block will follow those ready
-    std::exception_ptr failure_;      // what ended the inflating early
-    bool stopping_ = false;           // the reader is gone
+    std::deque<Block> ready_;    // inflated, in order
+    bool ended_ = false;         // no block will follow those ready
+    std::exception_ptr failure_; // what ended the inflating early
+    bool stopping_ = false;      // the reader is gone
     std::thread thread_;
 };
 

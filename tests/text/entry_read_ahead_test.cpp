@@ -1,9 +1,10 @@
 // Tests of inflating a zip's entry ahead of its reader: the same bytes in order, a fault met
 // ahead thrown only where the reader reaches it, and a reader that stops early.
+#include "text/entry_read_ahead.h"
+
 #include "app/error.h"
 #include "support/temp_dir.h"
 #include "support/zip_bytes.h"
-#include "text/entry_read_ahead.h"
 #include "text/zip_directory.h"
 #include "text/zip_entry_reader.h"
 

@@ -122,6 +122,14 @@ INSTANTIATE_TEST_SUITE_P(
                            {with(fix_member(), [](ZipMember& m) { m.declared_crc = 1; })}));
                    },
                    "earth_fix.dat is damaged in the zip: its content does not match its check sum"},
+        // The reader stops at a DOS end-of-file byte, yet the entry is checked to its end.
+        BadZipCase{"crc_mismatch_after_an_end_of_file_byte",
+                   [] {
+                       ZipMember member{"earth_fix.dat", fix_text() + "\x1a" + fix_text()};
+                       member.declared_crc = 1;
+                       return std::string(test::zip_bytes({member}));
+                   },
+                   "earth_fix.dat is damaged in the zip: its content does not match its check sum"},
         BadZipCase{"stored_crc_mismatch",
                    [] {
                        return std::string(test::zip_bytes({with(fix_member(), [](ZipMember& m) {
