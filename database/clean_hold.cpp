@@ -6,6 +6,8 @@
 #include "database/sqlite_error.h"
 #include "database/statement.h"
 
+#include <string_view>
+
 namespace quill {
 
 namespace {
@@ -19,9 +21,17 @@ constexpr Command kRollback{"ROLLBACK"};
 // A read makes SQLite roll back a hot journal before anything else.
 constexpr Command kRead{"SELECT count(*) FROM sqlite_master"};
 
-// The journal mode a statement leaves the database in.
-std::string set_rollback_journal(const Connection& connection) {
-    Statement mode(connection, "PRAGMA journal_mode = DELETE");
+constexpr std::string_view kRollbackJournal = "PRAGMA journal_mode = DELETE";
+// The hold's own transaction writes nothing, yet on an empty file SQLite starts
+// the database's first page in it, with a journal file that it keeps open
+// beside the product's until the transaction ends: Windows would not let that
+// file be removed, and it must not meet a file renamed into the product's
+// place. Kept in memory, it leaves beside the file only what others left.
+constexpr std::string_view kJournalInMemory = "PRAGMA journal_mode = MEMORY";
+
+// The journal mode a statement that sets it leaves the database in.
+std::string journal_mode_after(const Connection& connection, std::string_view setting) {
+    Statement mode(connection, setting);
     return mode.step() ? std::string(mode.column_text(0)) : std::string();
 }
 
@@ -40,13 +50,15 @@ void make_clean(const Connection& connection, const std::string& path) {
     kRead.execute(connection);
     // Leaving WAL mode checkpoints every frame into the main file and removes
     // the WAL; SQLite refuses it while another connection has the file open.
-    if (set_rollback_journal(connection) != "delete") throw Error(kInUseReason);
+    if (journal_mode_after(connection, kRollbackJournal) != "delete") throw Error(kInUseReason);
     if (has_companion(path, "-wal")) throw Error(kInUseReason);
 }
 
 CleanHold::CleanHold(const std::string& path) {
     open_product_database(connection_, path);
     make_clean(connection_, path);
+    // Anything but memory: another program has turned the file to WAL since.
+    if (journal_mode_after(connection_, kJournalInMemory) != "memory") throw Error(kInUseReason);
     kBeginExclusive.execute(connection_);
     kRead.execute(connection_);
     // With the exclusive lock taken and the file read, a hot journal has been

@@ -13,7 +13,8 @@ namespace quill {
 // WAL checkpointed and removed, the file left in rollback-journal mode.
 // While the object lives it holds the database's exclusive lock, so no other
 // program reads or writes it, and nothing of the old file lies beside it
-// that could pair with a file renamed into its place.
+// that could pair with a file renamed into its place. The hold's own journal
+// is kept in memory, so an empty file is held alike.
 //
 // Throws kInUseReason when another program keeps the database busy past a
 // few seconds or keeps a WAL or journal beside it, and SQLite's own message

@@ -334,9 +334,21 @@ TEST_P(HeldTargetTest, IsReportedAndKept) {
 
 // A product that is not running: the staged copy is renamed over its file,
 // which becomes the previous database as it was, byte for byte, on every
-// system.
-TEST_F(TargetDatabasesTest, AClosedProductIsReplacedAndItsOldFileKept) {
+// system; an empty file too, which SQLite starts as a new database under the
+// program's hold.
+struct ClosedProductCase {
+    std::string name;
+    std::function<void(const std::string& path)> leave; // puts the product's file in its state
+};
+
+void PrintTo(const ClosedProductCase& c, std::ostream* out) { *out << c.name; }
+
+class ClosedProductTest : public TargetDatabasesTest,
+                          public testing::WithParamInterface<ClosedProductCase> {};
+
+TEST_P(ClosedProductTest, IsReplacedAndItsOldFileKept) {
     const std::string path = install(0);
+    GetParam().leave(path);
     const std::string old_bytes = read_file(path);
     make_work_database();
 
@@ -354,6 +366,16 @@ TEST_F(TargetDatabasesTest, AClosedProductIsReplacedAndItsOldFileKept) {
     EXPECT_FALSE(fs::exists(previous + ".taking"));
     expect_sound(path);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClosedProductTest,
+                         testing::Values(ClosedProductCase{"database", [](const std::string&) {}},
+                                         ClosedProductCase{"empty_file",
+                                                           [](const std::string& path) {
+                                                               write_file(path, "");
+                                                           }}),
+                         [](const testing::TestParamInfo<ClosedProductCase>& case_info) {
+                             return case_info.param.name;
+                         });
 
 // A disk that fills up while the new copy is staged beside a product: the
 // product keeps its database byte for byte and its previous database, no
