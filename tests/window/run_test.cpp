@@ -307,6 +307,8 @@ TEST_F(ModelTest, TheRunLocksTheControlsStepByStep) {
 // tool's refusal does, in the list and the status bar, without a second box.
 struct CutShortCase {
     const char* name;
+    const char* file; // cut after the end of the line in its middle, or in that line
+    bool in_a_line;
     bool answer_yes;
     std::vector<ExpectedMessage> messages;
     std::vector<std::string> list_ends; // each a part of its line after '~'
@@ -323,15 +325,16 @@ TEST_P(CutShortQuestion, NamesTheFileAndGoesOnOnlyWhenAnsweredYes) {
     const std::string before = read_file(product);
     for (const char* name : {"apt.dat", "earth_nav.dat", "earth_fix.dat", "earth_awy.dat"})
         write_file(cycle_ / name, read_file(sample_cycle_folder() + "/" + name));
-    const std::string fixes = cycle_ / "earth_fix.dat";
-    const std::string whole = read_file(fixes);
-    write_file(fixes, whole.substr(0, whole.find('\n', whole.size() / 2) + 1));
+    const std::string cut = cycle_ / c.file;
+    const std::string whole = read_file(cut);
+    write_file(cut, whole.substr(0, c.in_a_line ? whole.size() / 2
+                                                : whole.find('\n', whole.size() / 2) + 1));
     view_.answer_yes = c.answer_yes;
 
     open({cycle_.path()}).pressed(Control::Run);
 
     ASSERT_EQ(view_.questions.size(), 1u);
-    EXPECT_NE(view_.questions[0].text.find(fixes), std::string::npos) << view_.questions[0].text;
+    EXPECT_NE(view_.questions[0].text.find(cut), std::string::npos) << view_.questions[0].text;
     EXPECT_FALSE(view_.questions[0].drawn.busy) << "no busy cursor over a box";
     ASSERT_EQ(view_.messages.size(), c.messages.size());
     for (std::size_t i = 0; i < c.messages.size(); ++i) {
@@ -356,6 +359,8 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, CutShortQuestion,
     testing::Values(
         CutShortCase{"no",
+                     "earth_fix.dat",
+                     false,
                      false,
                      {},
                      {"~earth_fix.dat does not end with its end line 99: it may have been cut "
@@ -364,11 +369,33 @@ INSTANTIATE_TEST_SUITE_P(
                       "~earth_fix.dat", "Nothing was changed."},
                      "Nothing was changed."},
         CutShortCase{"yes",
+                     "earth_fix.dat",
+                     false,
                      true,
                      {{MessageKind::Warning, "~The update completed with warnings:"}},
                      // The fixes cut short leave some airway segments without an end.
                      {"The update completed with warnings:", "~earth_fix.dat",
                       "~airway segments of earth_awy.dat were left out"},
+                     ""},
+        // Cut in the middle of a line that does not read: No tells that line's failure, what is
+        // wrong with the file first; Yes leaves the line out and names it.
+        CutShortCase{"no_in_a_line",
+                     "earth_nav.dat",
+                     true,
+                     false,
+                     {},
+                     {"~earth_nav.dat ends in the middle of line 18: the download stopped early.",
+                      "~earth_nav.dat does not end with its end line 99",
+                      "~List index out of bounds (3)", "~earth_nav.dat, line 18",
+                      "Nothing was changed."},
+                     "Nothing was changed."},
+        CutShortCase{"yes_in_a_line",
+                     "earth_nav.dat",
+                     true,
+                     true,
+                     {{MessageKind::Warning, "~The update completed with warnings:"}},
+                     {"The update completed with warnings:", "~earth_nav.dat does not end",
+                      "~line 18 of earth_nav.dat was left out: the file stops part-way through it"},
                      ""}),
     [](const testing::TestParamInfo<CutShortCase>& case_info) {
         return std::string(case_info.param.name);
