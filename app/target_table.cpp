@@ -6,20 +6,20 @@
 
 namespace quill {
 
-std::string target_folder(const TargetRow& row) {
+std::string target_folder(const TargetRow& target) {
     std::string folder = application_data_folder();
     folder += kPathSeparator;
-    for (const char c : row.folder) folder += c == '/' ? kPathSeparator : c;
+    for (const char c : target.folder) folder += c == '/' ? kPathSeparator : c;
     return folder;
 }
 
-std::string target_path(const TargetRow& row) {
-    return target_folder(row) + kPathSeparator + std::string(row.file);
+std::string target_path(const TargetRow& target) {
+    return target_folder(target) + kPathSeparator + std::string(target.file);
 }
 
-std::optional<std::size_t> first_selected(const TargetSelection& selection) {
-    for (std::size_t row = 0; row < kTargetCount; ++row)
-        if (selection[row]) return row;
+std::optional<ProductIndex> first_selected(const TargetSelection& selection) {
+    for (const ProductIndex product : kProductIndices)
+        if (selection[product]) return product;
     return std::nullopt;
 }
 
@@ -31,9 +31,9 @@ std::size_t count_selected(const TargetSelection& selection) {
 
 TargetSelection detect_targets() {
     TargetSelection found{};
-    for (std::size_t i = 0; i < kTargetCount; ++i)
-        found[i] =
-            file_exists(target_path(TargetTable[i])) || folder_exists(target_path(TargetTable[i]));
+    for (const ProductIndex product : kProductIndices)
+        found[product] = file_exists(target_path(TargetTable[product])) ||
+                         folder_exists(target_path(TargetTable[product]));
     return found;
 }
 

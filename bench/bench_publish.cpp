@@ -40,7 +40,7 @@ void install_target(const Scene& scene) {
 
 void publish(const Scene& scene) {
     TargetSelection first{};
-    first[0] = true;
+    first[ProductIndex{0}] = true;
     const TargetOutcome result = publish_work_database(first, scene.work_folder).front();
     if (!result.written) throw std::runtime_error("publishing failed: " + result.reason);
 }
@@ -57,7 +57,7 @@ void backup_into_target(const Scene& scene) {
 
 void seed_by_backup(const Scene& scene) {
     TargetSelection first{};
-    first[0] = true;
+    first[ProductIndex{0}] = true;
     seed_work_database(first, scene.work_folder);
 }
 
@@ -86,8 +86,8 @@ int main(int argc, char** argv) {
         // same content, so every way reads and writes the same database.
         scene.work_database = work_database_path(scene.work_folder);
         fs::copy_file(args.data_folder, scene.work_database, fs::copy_options::overwrite_existing);
-        scene.target = target_path(TargetTable[0]);
-        fs::create_directories(target_folder(TargetTable[0]));
+        scene.target = target_path(TargetTable[ProductIndex{0}]);
+        fs::create_directories(target_folder(TargetTable[ProductIndex{0}]));
         const double megabytes = static_cast<double>(fs::file_size(scene.work_database)) / 1e6;
         std::printf("build %s, %d runs, wall-clock medians; a %.1f MB database\n", QUILL_BUILD_TYPE,
                     args.runs, megabytes);

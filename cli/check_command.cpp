@@ -45,7 +45,7 @@ void print_sources(const Options& options, const RunOutcome& outcome, std::ostre
 }
 
 void print_product(const CheckedProduct& product, std::ostream& out) {
-    const TargetRow& target = TargetTable[product.row];
+    const TargetRow& target = TargetTable[product.index];
     out << "  " << target.caption << "\t" << target_path(target) << "\n";
     if (product.failure) {
         out << "    would not be updated: " << *product.failure << "\n";

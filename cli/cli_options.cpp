@@ -42,15 +42,16 @@ std::vector<Category> category_list(const std::string& list) {
     return categories;
 }
 
-std::vector<std::size_t> target_list(const std::string& list) {
-    std::vector<std::size_t> rows;
+std::vector<ProductIndex> target_list(const std::string& list) {
+    std::vector<ProductIndex> products;
     for (const std::string& key : split_list(list, "--targets")) {
-        std::size_t row = 0;
-        while (row < kTargetCount && TargetTable[row].key != key) ++row;
-        if (row == kTargetCount) throw UsageError("unknown product database '" + key + "'");
-        rows.push_back(row);
+        const auto named = std::ranges::find(
+            kProductIndices, key, [](ProductIndex product) { return TargetTable[product].key; });
+        if (named == kProductIndices.end())
+            throw UsageError("unknown product database '" + key + "'");
+        products.push_back(*named);
     }
-    return rows;
+    return products;
 }
 
 // "--name value" or "--name=value"; gives the value, advancing past it.
@@ -196,11 +197,11 @@ TargetSelection resolve_targets(const Options& options) {
         throw UsageError("no product database found in " + describe_application_data_folder());
     }
     TargetSelection chosen{};
-    for (std::size_t row : *options.targets) {
-        if (!found[row])
-            throw UsageError("product database '" + std::string(TargetTable[row].key) +
-                             "' does not exist: " + target_path(TargetTable[row]));
-        chosen[row] = true;
+    for (const ProductIndex product : *options.targets) {
+        if (!found[product])
+            throw UsageError("product database '" + std::string(TargetTable[product].key) +
+                             "' does not exist: " + target_path(TargetTable[product]));
+        chosen[product] = true;
     }
     return chosen;
 }
@@ -215,15 +216,15 @@ TargetSelection resolve_restore_targets(const Options& options, const std::strin
     TargetSelection chosen{};
     if (!options.targets) {
         const TargetSelection installed = detect_targets();
-        for (std::size_t row = 0; row < kTargetCount; ++row)
-            chosen[row] = installed[row] && has_previous_database(work_folder, row);
+        for (const ProductIndex product : kProductIndices)
+            chosen[product] = installed[product] && has_previous_database(work_folder, product);
         return chosen;
     }
-    for (std::size_t row : *options.targets) {
-        if (!has_previous_database(work_folder, row))
-            throw UsageError("product database '" + std::string(TargetTable[row].key) +
+    for (const ProductIndex product : *options.targets) {
+        if (!has_previous_database(work_folder, product))
+            throw UsageError("product database '" + std::string(TargetTable[product].key) +
                              "' has no previous database to restore");
-        chosen[row] = true;
+        chosen[product] = true;
     }
     return chosen;
 }
@@ -243,9 +244,9 @@ std::string usage_text() {
         "                       (default: every category whose source file exists)\n"
         "  --targets LIST       comma-separated product databases (default: every one that "
         "exists):\n";
-    for (const TargetRow& row : TargetTable)
-        text += "                         " + std::string(row.key) + "  (" +
-                std::string(row.caption) + ")\n";
+    for (const TargetRow& target : TargetTable)
+        text += "                         " + std::string(target.key) + "  (" +
+                std::string(target.caption) + ")\n";
     text +=
         "                       --categories and --targets given more than once add up\n"
         "                       (an option's value may also follow it as --option=VALUE)\n"

@@ -23,7 +23,7 @@ struct Options {
     // As named on the command line, every list given joined; empty when not
     // given.
     std::optional<std::vector<Category>> categories;
-    std::optional<std::vector<std::size_t>> targets; // rows of TargetTable
+    std::optional<std::vector<ProductIndex>> targets;
     // The folder that stands in for the application-data folder.
     std::optional<std::string> appdata;
     bool keep_intermediate = false;

@@ -16,10 +16,10 @@ namespace quill::cli {
 
 namespace {
 
-void list_target(std::size_t row, const std::string& work_folder,
+void list_target(ProductIndex product, const std::string& work_folder,
                  const std::optional<HoldingsRecord>& record, std::ostream& out) {
-    const TargetRow& target = TargetTable[row];
-    const HoldingText text = describe_holding(row, work_folder, record);
+    const TargetRow& target = TargetTable[product];
+    const HoldingText text = describe_holding(product, work_folder, record);
     out << "  " << target.key << "\t" << target.caption << "\t" << target_path(target) << "\n"
         << "    holds: " << text.holds << "\n"
         << "    updated: " << text.updated << "\n"
@@ -34,9 +34,9 @@ void list_found(const Options& options, const std::string& work_folder, std::ost
     const std::optional<HoldingsRecord> record = read_holdings_record(work_folder);
     bool any = false;
     out << "Product databases in " << describe_application_data_folder() << ":\n";
-    for (std::size_t row = 0; row < kTargetCount; ++row) {
-        if (!found[row]) continue;
-        list_target(row, work_folder, record, out);
+    for (const ProductIndex product : kProductIndices) {
+        if (!found[product]) continue;
+        list_target(product, work_folder, record, out);
         any = true;
     }
     if (!any) out << "  none found\n";

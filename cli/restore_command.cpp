@@ -20,9 +20,9 @@ namespace {
 void note_not_installed(const Options& options, const std::string& work_folder, std::ostream& err) {
     if (options.targets) return;
     const TargetSelection found = detect_targets();
-    for (std::size_t row = 0; row < kTargetCount; ++row)
-        if (!found[row] && has_previous_database(work_folder, row))
-            err << TargetTable[row].caption
+    for (const ProductIndex product : kProductIndices)
+        if (!found[product] && has_previous_database(work_folder, product))
+            err << TargetTable[product].caption
                 << " is not installed; its previous database is kept but not restored" << std::endl;
 }
 

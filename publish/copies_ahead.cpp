@@ -17,19 +17,20 @@ CopiesAhead::~CopiesAhead() {
 void CopiesAhead::stop() { stopped_ = true; }
 
 void CopiesAhead::make_all() {
-    for (std::size_t row = 0; row < kTargetCount && !stopped_; ++row) {
-        if (!selected_[row]) continue;
+    for (const ProductIndex product : kProductIndices) {
+        if (stopped_) break;
+        if (!selected_[product]) continue;
         std::optional<StagedCopy> copy;
         std::exception_ptr failure;
         try {
-            copy.emplace(source_, target_path(TargetTable[row]));
+            copy.emplace(source_, target_path(TargetTable[product]));
         } catch (...) {
             failure = std::current_exception();
         }
         const std::lock_guard lock(mutex_);
-        if (copy) copies_[row].emplace(std::move(*copy));
-        failures_[row] = failure;
-        made_[row] = true;
+        if (copy) copies_[product].emplace(std::move(*copy));
+        failures_[product] = failure;
+        made_[product] = true;
         handed_over_.notify_all();
     }
     const std::lock_guard lock(mutex_);
@@ -37,12 +38,12 @@ void CopiesAhead::make_all() {
     handed_over_.notify_all();
 }
 
-StagedCopy CopiesAhead::take(std::size_t row) {
+StagedCopy CopiesAhead::take(ProductIndex product) {
     std::unique_lock lock(mutex_);
-    handed_over_.wait(lock, [&] { return made_[row] || ended_; });
-    if (!made_[row]) throw std::logic_error("no copy is made ahead for this target");
-    if (failures_[row]) std::rethrow_exception(failures_[row]);
-    return std::move(*copies_[row]);
+    handed_over_.wait(lock, [&] { return made_[product] || ended_; });
+    if (!made_[product]) throw std::logic_error("no copy is made ahead for this target");
+    if (failures_[product]) std::rethrow_exception(failures_[product]);
+    return std::move(*copies_[product]);
 }
 
 } // namespace quill

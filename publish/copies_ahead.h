@@ -5,10 +5,8 @@
 #include "app/target_table.h"
 #include "publish/file_replace.h"
 
-#include <array>
 #include <atomic>
 #include <condition_variable>
-#include <cstddef>
 #include <exception>
 #include <mutex>
 #include <optional>
@@ -31,9 +29,9 @@ public:
     CopiesAhead(const CopiesAhead&) = delete;
     CopiesAhead& operator=(const CopiesAhead&) = delete;
 
-    // The copy made for a selected row (a TargetTable index), once the copy
+    // The copy made for a selected product, once the copy
     // thread has made it; rethrows why it could not be made. Taken once.
-    StagedCopy take(std::size_t row);
+    StagedCopy take(ProductIndex product);
     // The run has failed: the copy thread stops after the copy in hand.
     // Dropping this stops it too, then waits for it.
     void stop();
@@ -44,13 +42,13 @@ private:
     const TargetSelection selected_;
     const std::string source_;
     std::atomic<bool> stopped_{false};
-    // Each row's copy or failure crosses here, under the mutex: the copy
+    // Each product's copy or failure crosses here, under the mutex: the copy
     // thread sets it and then made_, take() waits for made_ (or the end).
     std::mutex mutex_;
     std::condition_variable handed_over_;
-    std::array<std::optional<StagedCopy>, kTargetCount> copies_;
-    std::array<std::exception_ptr, kTargetCount> failures_;
-    std::array<bool, kTargetCount> made_{};
+    PerProduct<std::optional<StagedCopy>> copies_;
+    PerProduct<std::exception_ptr> failures_;
+    PerProduct<bool> made_{};
     bool ended_ = false;
     // Last, so that it starts once every member it uses is made, and is
     // joined before any of them is destroyed.

@@ -10,8 +10,8 @@
 
 namespace quill {
 
-std::string previous_database_path(const std::string& work_folder, const TargetRow& row) {
-    return work_folder + "previous-" + std::string(row.key) + ".db";
+std::string previous_database_path(const std::string& work_folder, const TargetRow& target) {
+    return work_folder + "previous-" + std::string(target.key) + ".db";
 }
 
 PreviousKeeper::PreviousKeeper(std::string previous_path)

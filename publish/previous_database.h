@@ -12,7 +12,7 @@ class Connection;
 
 // Where a target's previous database is kept: one file per target in the
 // work folder, named after the target's key.
-std::string previous_database_path(const std::string& work_folder, const TargetRow& row);
+std::string previous_database_path(const std::string& work_folder, const TargetRow& target);
 
 // Keeps the database a target had just before it is replaced. The old file is
 // first taken beside the kept one; only keep() puts it in the kept one's

@@ -28,9 +28,9 @@ void refuse_folder_in_place(const std::string& target) {
 }
 
 // The copy of the source that replaces the target, made now unless it was made ahead.
-StagedCopy staged_copy(const std::string& source, std::size_t row, CopiesAhead* ahead) {
-    if (ahead) return ahead->take(row);
-    return StagedCopy(source, target_path(TargetTable[row]));
+StagedCopy staged_copy(const std::string& source, ProductIndex product, CopiesAhead* ahead) {
+    if (ahead) return ahead->take(product);
+    return StagedCopy(source, target_path(TargetTable[product]));
 }
 
 // The old content is copied into the previous database through SQLite, then
@@ -53,10 +53,10 @@ void write_in_place(const std::string& source, const std::string& target,
 // taking of the file and the rename each find, in the same step of the system,
 // whether a product holds it since, and such a target is written in place
 // instead.
-PublishPath replace_database(const std::string& source, std::size_t row, PreviousKeeper& previous,
-                             CopiesAhead* ahead) {
-    const std::string target = target_path(TargetTable[row]);
-    StagedCopy staged = staged_copy(source, row, ahead);
+PublishPath replace_database(const std::string& source, ProductIndex product,
+                             PreviousKeeper& previous, CopiesAhead* ahead) {
+    const std::string target = target_path(TargetTable[product]);
+    StagedCopy staged = staged_copy(source, product, ahead);
     if (kRenameReplacesOpenFiles) {
         const CleanHold held(target);
         previous.take_file(target);
@@ -77,9 +77,9 @@ void refuse_companions_of_missing(const std::string& target) {
     if (file_exists(target + "-journal") || file_exists(target + "-wal")) throw Error(kInUseReason);
 }
 
-void recreate_database(const std::string& source, std::size_t row, CopiesAhead* ahead) {
-    refuse_companions_of_missing(target_path(TargetTable[row]));
-    staged_copy(source, row, ahead).commit();
+void recreate_database(const std::string& source, ProductIndex product, CopiesAhead* ahead) {
+    refuse_companions_of_missing(target_path(TargetTable[product]));
+    staged_copy(source, product, ahead).commit();
 }
 
 // What replace_target refuses before it writes, found without writing.
@@ -92,18 +92,18 @@ void try_replacing(const std::string& target) {
 
 } // namespace
 
-TargetOutcome replace_target(const std::string& source, std::size_t row,
+TargetOutcome replace_target(const std::string& source, ProductIndex product,
                              const std::string& work_folder, CopiesAhead* ahead) {
-    const std::string target = target_path(TargetTable[row]);
+    const std::string target = target_path(TargetTable[product]);
     refuse_folder_in_place(target);
     if (is_marked_read_only(target)) throw Error(kReadOnlyReason);
-    TargetOutcome result{row, true, false, {}};
+    TargetOutcome result{product, true, false, {}};
     if (!file_exists(target)) {
-        recreate_database(source, row, ahead);
+        recreate_database(source, product, ahead);
         return result;
     }
-    PreviousKeeper previous(previous_database_path(work_folder, TargetTable[row]));
-    result.path = replace_database(source, row, previous, ahead);
+    PreviousKeeper previous(previous_database_path(work_folder, TargetTable[product]));
+    result.path = replace_database(source, product, previous, ahead);
     result.kept_previous = previous.keep();
     return result;
 }
@@ -132,14 +132,14 @@ std::vector<TargetOutcome> seed_work_database(const TargetSelection& selected,
                                               const std::string& work_folder) {
     std::vector<TargetOutcome> passed_over;
     std::optional<Error> first_failure;
-    for (std::size_t row = 0; row < kTargetCount; ++row) {
-        if (!selected[row]) continue;
-        const std::string seed = target_path(TargetTable[row]);
+    for (const ProductIndex product : kProductIndices) {
+        if (!selected[product]) continue;
+        const std::string seed = target_path(TargetTable[product]);
         try {
             seed_from(seed, work_folder);
             return passed_over;
         } catch (const Error& failure) {
-            passed_over.push_back({row, false, false, failure.message()});
+            passed_over.push_back({product, false, false, failure.message()});
             if (!first_failure)
                 first_failure =
                     Error("Could not copy " + seed + " to the work folder: " + failure.message());
@@ -151,14 +151,14 @@ std::vector<TargetOutcome> seed_work_database(const TargetSelection& selected,
 
 std::vector<TargetOutcome>
 replace_selected_targets(const TargetSelection& selected, const std::string& work_folder,
-                         const std::function<std::string(std::size_t)>& source_of,
+                         const std::function<std::string(ProductIndex)>& source_of,
                          const TargetDone& done, CopiesAhead* ahead) {
     std::vector<TargetOutcome> results;
-    for (std::size_t row = 0; row < kTargetCount; ++row) {
-        if (!selected[row]) continue;
-        TargetOutcome result{row, false, false, {}};
+    for (const ProductIndex product : kProductIndices) {
+        if (!selected[product]) continue;
+        TargetOutcome result{product, false, false, {}};
         try {
-            result = replace_target(source_of(row), row, work_folder, ahead);
+            result = replace_target(source_of(product), product, work_folder, ahead);
         } catch (const Error& failure) {
             result.reason = failure.message();
         }
@@ -170,12 +170,12 @@ replace_selected_targets(const TargetSelection& selected, const std::string& wor
 
 std::vector<TargetOutcome> try_targets(const TargetSelection& selected) {
     std::vector<TargetOutcome> failures;
-    for (std::size_t row = 0; row < kTargetCount; ++row) {
-        if (!selected[row]) continue;
+    for (const ProductIndex product : kProductIndices) {
+        if (!selected[product]) continue;
         try {
-            try_replacing(target_path(TargetTable[row]));
+            try_replacing(target_path(TargetTable[product]));
         } catch (const Error& failure) {
-            failures.push_back({row, false, false, failure.message()});
+            failures.push_back({product, false, false, failure.message()});
         }
     }
     return failures;
@@ -186,7 +186,7 @@ std::vector<TargetOutcome> publish_work_database(const TargetSelection& selected
                                                  const TargetDone& done, CopiesAhead* ahead) {
     const std::string work_database = work_database_path(work_folder);
     return replace_selected_targets(
-        selected, work_folder, [&](std::size_t) { return work_database; }, done, ahead);
+        selected, work_folder, [&](ProductIndex) { return work_database; }, done, ahead);
 }
 
 } // namespace quill

@@ -5,7 +5,6 @@
 #include "app/error.h"
 #include "app/target_table.h"
 
-#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,7 +28,7 @@ enum class PublishPath {
 
 // The outcome of publishing to one target.
 struct TargetOutcome {
-    std::size_t row = 0; // index into TargetTable
+    ProductIndex product{}; // its place in TargetTable
     bool written = false;
     bool kept_previous = false;
     std::string reason;                       // why not, when not written
@@ -45,14 +44,14 @@ public:
     std::vector<TargetOutcome> passed_over;
 };
 
-// Replaces the database of a TargetTable row with the database file at
+// Replaces the database of a product with the database file at
 // `source`, safely, so it is always either its old self or the new one
-// (PublishPath tells how). The old file is kept as the row's previous
+// (PublishPath tells how). The old file is kept as the product's previous
 // database in the work folder; kept_previous is false when there was no old
 // file to keep. Throws an Error whose message is the reason, for example "in
 // use by another program". The copy that replaces the target is taken from
 // `ahead` where one was made there.
-TargetOutcome replace_target(const std::string& source, std::size_t row,
+TargetOutcome replace_target(const std::string& source, ProductIndex product,
                              const std::string& work_folder, CopiesAhead* ahead = nullptr);
 
 // Copies the database of the first selected target that can be read as a
@@ -71,11 +70,11 @@ std::vector<TargetOutcome> seed_work_database(const TargetSelection& selected,
 using TargetDone = std::function<void(const TargetOutcome&)>;
 
 // Replaces every selected target, in table order, with the database file that
-// source_of(row) names, through replace_target. A failure, thrown by either,
+// source_of(product) names, through replace_target. A failure, thrown by either,
 // becomes that target's result and the next one is still tried.
 std::vector<TargetOutcome>
 replace_selected_targets(const TargetSelection& selected, const std::string& work_folder,
-                         const std::function<std::string(std::size_t)>& source_of,
+                         const std::function<std::string(ProductIndex)>& source_of,
                          const TargetDone& done, CopiesAhead* ahead = nullptr);
 
 // Replaces every selected target's database with the work database, in table

@@ -27,7 +27,7 @@ std::string not_installed_reason(const std::string& path) {
 }
 
 std::string what_to_do(const TargetOutcome& result) {
-    const std::string caption(TargetTable[result.row].caption);
+    const std::string caption(TargetTable[result.product].caption);
     const std::string& reason = result.reason;
     if (reason == kInUseReason) return "close " + caption;
     if (reason == kReadOnlyReason) return "clear the file's read-only mark";

@@ -30,11 +30,11 @@ CategoryRows category_rows(const std::string& path) {
     return rows;
 }
 
-CategoryCycles held_cycles(const std::optional<HoldingsRecord>& record, std::size_t row) {
+CategoryCycles held_cycles(const std::optional<HoldingsRecord>& record, ProductIndex product) {
     CategoryCycles unknown;
     unknown.fill(kUnknownCycle);
     if (!record) return unknown;
-    const std::optional<Holding> holding = held_unchanged(*record, TargetTable[row]);
+    const std::optional<Holding> holding = held_unchanged(*record, TargetTable[product]);
     return holding ? holding->cycles : unknown;
 }
 
@@ -49,19 +49,19 @@ CategoryCycles cycles_after(const RunOutcome& outcome,
     return cycles;
 }
 
-CheckedProduct check_product(std::size_t row, const CheckReport& report,
+CheckedProduct check_product(ProductIndex index, const CheckReport& report,
                              const std::optional<HoldingsRecord>& record,
                              const CategoryRows& rows_after) {
     CheckedProduct product;
-    product.row = row;
+    product.index = index;
     const auto& failures = report.outcome.failures;
-    const auto failed = std::ranges::find(failures, row, &TargetOutcome::row);
+    const auto failed = std::ranges::find(failures, index, &TargetOutcome::product);
     if (failed != failures.end()) {
         product.failure = failed->reason;
         return product;
     }
-    product.cycles_now = held_cycles(record, row);
-    product.rows_now = category_rows(target_path(TargetTable[row]));
+    product.cycles_now = held_cycles(record, index);
+    product.rows_now = category_rows(target_path(TargetTable[index]));
     product.cycles_after = cycles_after(report.outcome, record);
     product.rows_after = rows_after;
     return product;
@@ -79,9 +79,9 @@ CheckReport check_update(RunHost& host, RunOptions options) {
                                         ? category_rows(work_database_path(options.work_folder))
                                         : CategoryRows{};
     const TargetSelection selected = host.targets_selected();
-    for (std::size_t row = 0; row < kTargetCount; ++row)
-        if (selected[row])
-            report.products.push_back(check_product(row, report, record, rows_after));
+    for (const ProductIndex product : kProductIndices)
+        if (selected[product])
+            report.products.push_back(check_product(product, report, record, rows_after));
     return report;
 }
 

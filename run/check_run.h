@@ -5,7 +5,6 @@
 #include "run/update_run.h"
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,7 +17,7 @@ using CategoryRows = std::array<std::int64_t, kCategoryCount>;
 
 // What a check finds for one selected product database.
 struct CheckedProduct {
-    std::size_t row = 0; // index into TargetTable
+    ProductIndex index{}; // its place in TargetTable
     // Why an update would pass it over; the rest is then left empty.
     std::optional<std::string> failure;
     // kUnknownCycle where the record does not tell.

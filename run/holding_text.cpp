@@ -16,12 +16,12 @@ std::string updated_text(const std::optional<Holding>& holding, const std::strin
 
 } // namespace
 
-HoldingText describe_holding(std::size_t row, const std::string& work_folder,
+HoldingText describe_holding(ProductIndex product, const std::string& work_folder,
                              const std::optional<HoldingsRecord>& record) {
-    const TargetRow& target = TargetTable[row];
+    const TargetRow& target = TargetTable[product];
     const std::optional<Holding> current = record ? record->current(target) : std::nullopt;
     HoldingText text{cycles_text(current), updated_text(current, target_path(target)), "none kept"};
-    if (has_previous_database(work_folder, row))
+    if (has_previous_database(work_folder, product))
         text.previous =
             "kept, holds " + cycles_text(record ? record->previous(target) : std::nullopt);
     return text;

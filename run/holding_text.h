@@ -16,8 +16,8 @@ struct HoldingText {
     std::string previous; // "kept, holds <cycles>", or "none kept"
 };
 
-// What the target of the row holds, as the work folder's record (when it has one) says.
-HoldingText describe_holding(std::size_t row, const std::string& work_folder,
+// What the product's database holds, as the work folder's record (when it has one) says.
+HoldingText describe_holding(ProductIndex product, const std::string& work_folder,
                              const std::optional<HoldingsRecord>& record);
 
 // The cycle one category of a holding names; kUnknownCycle without a holding.

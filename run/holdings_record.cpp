@@ -58,19 +58,19 @@ HoldingsRecord::HoldingsRecord(const std::string& work_folder) {
     kCreate.execute(connection_);
 }
 
-std::optional<Holding> HoldingsRecord::current(const TargetRow& row) const {
-    return read(row, kCurrent);
+std::optional<Holding> HoldingsRecord::current(const TargetRow& target) const {
+    return read(target, kCurrent);
 }
-std::optional<Holding> HoldingsRecord::previous(const TargetRow& row) const {
-    return read(row, kPrevious);
+std::optional<Holding> HoldingsRecord::previous(const TargetRow& target) const {
+    return read(target, kPrevious);
 }
 
-std::optional<Holding> HoldingsRecord::read(const TargetRow& row, const char* generation) const {
+std::optional<Holding> HoldingsRecord::read(const TargetRow& target, const char* generation) const {
     Statement query(
         connection_,
         "SELECT Airports, NavAids, Waypoints, Airways, Updated, Categories, FileSize, FileTime"
         " FROM Holding WHERE TargetKey = ? AND Generation = ?");
-    query.bind_text(0, row.key, false);
+    query.bind_text(0, target.key, false);
     query.bind_text(1, generation, false);
     if (!query.step()) return std::nullopt;
     Holding holding;
@@ -83,18 +83,18 @@ std::optional<Holding> HoldingsRecord::read(const TargetRow& row, const char* ge
     return holding;
 }
 
-void HoldingsRecord::write(const TargetRow& row, const char* generation,
+void HoldingsRecord::write(const TargetRow& target, const char* generation,
                            const std::optional<Holding>& holding) {
     if (!holding) {
         Statement remove(connection_, "DELETE FROM Holding WHERE TargetKey = ? AND Generation = ?");
-        remove.bind_text(0, row.key, false);
+        remove.bind_text(0, target.key, false);
         remove.bind_text(1, generation, false);
         remove.execute();
         return;
     }
     Statement insert(connection_,
                      "INSERT OR REPLACE INTO Holding VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    insert.bind_text(0, row.key, false);
+    insert.bind_text(0, target.key, false);
     insert.bind_text(1, generation, false);
     for (int i = 0; i < static_cast<int>(kCategoryCount); ++i)
         insert.bind_text(2 + i, holding->cycles[i], false);
@@ -105,11 +105,11 @@ void HoldingsRecord::write(const TargetRow& row, const char* generation,
     insert.execute();
 }
 
-void HoldingsRecord::published(const TargetRow& row, const SelectedCycles& updated,
+void HoldingsRecord::published(const TargetRow& target, const SelectedCycles& updated,
                                bool kept_previous) {
     in_transaction(connection_, [&] {
-        const std::optional<Holding> before = current(row);
-        if (kept_previous) write(row, kPrevious, before);
+        const std::optional<Holding> before = current(target);
+        if (kept_previous) write(target, kPrevious, before);
         Holding now_held;
         for (const Category c : kCategories) {
             const std::size_t i = index_of(c);
@@ -119,25 +119,25 @@ void HoldingsRecord::published(const TargetRow& row, const SelectedCycles& updat
         }
         now_held.updated = now(connection_);
         now_held.categories = category_list(updated);
-        const FileStamp stamp = file_stamp(target_path(row));
+        const FileStamp stamp = file_stamp(target_path(target));
         now_held.file_size = stamp.size;
         now_held.file_time = stamp.time;
-        write(row, kCurrent, now_held);
+        write(target, kCurrent, now_held);
     });
 }
 
-void HoldingsRecord::restored(const TargetRow& row) {
+void HoldingsRecord::restored(const TargetRow& target) {
     in_transaction(connection_, [&] {
-        const std::optional<Holding> was_current = current(row);
-        Holding restored = previous(row).value_or(Holding{});
+        const std::optional<Holding> was_current = current(target);
+        Holding restored = previous(target).value_or(Holding{});
         if (restored.cycles.front().empty()) restored.cycles.fill(kUnknownCycle);
         restored.updated = now(connection_);
         restored.categories = "restore";
-        const FileStamp stamp = file_stamp(target_path(row));
+        const FileStamp stamp = file_stamp(target_path(target));
         restored.file_size = stamp.size;
         restored.file_time = stamp.time;
-        write(row, kPrevious, was_current);
-        write(row, kCurrent, restored);
+        write(target, kPrevious, was_current);
+        write(target, kCurrent, restored);
     });
 }
 
@@ -167,9 +167,9 @@ bool unchanged_since(const Holding& holding, const std::string& path) {
     return file_stamp(path) == FileStamp{holding.file_size, holding.file_time};
 }
 
-std::optional<Holding> held_unchanged(const HoldingsRecord& record, const TargetRow& row) {
-    std::optional<Holding> holding = record.current(row);
-    if (holding && !unchanged_since(*holding, target_path(row))) holding.reset();
+std::optional<Holding> held_unchanged(const HoldingsRecord& record, const TargetRow& target) {
+    std::optional<Holding> holding = record.current(target);
+    if (holding && !unchanged_since(*holding, target_path(target))) holding.reset();
     return holding;
 }
 

@@ -42,19 +42,20 @@ class HoldingsRecord {
 public:
     explicit HoldingsRecord(const std::string& work_folder);
 
-    std::optional<Holding> current(const TargetRow& row) const;
-    std::optional<Holding> previous(const TargetRow& row) const;
+    std::optional<Holding> current(const TargetRow& target) const;
+    std::optional<Holding> previous(const TargetRow& target) const;
 
     // The target now holds the categories whose cycle is given (the others as
     // before); with `kept_previous`, what it held before is now its previous.
-    void published(const TargetRow& row, const SelectedCycles& updated, bool kept_previous);
+    void published(const TargetRow& target, const SelectedCycles& updated, bool kept_previous);
     // The target and its previous database changed places.
-    void restored(const TargetRow& row);
+    void restored(const TargetRow& target);
 
 private:
-    std::optional<Holding> read(const TargetRow& row, const char* generation) const;
+    std::optional<Holding> read(const TargetRow& target, const char* generation) const;
     // Writes one generation's holding; none removes it.
-    void write(const TargetRow& row, const char* generation, const std::optional<Holding>& holding);
+    void write(const TargetRow& target, const char* generation,
+               const std::optional<Holding>& holding);
 
     Connection connection_;
 };
@@ -71,7 +72,7 @@ bool unchanged_since(const Holding& holding, const std::string& path);
 
 // What the record says a product's database holds, where nothing has written
 // that file since this program did; none otherwise.
-std::optional<Holding> held_unchanged(const HoldingsRecord& record, const TargetRow& row);
+std::optional<Holding> held_unchanged(const HoldingsRecord& record, const TargetRow& target);
 
 // The cycle of each category a holding names, "airports 2606, navaids 2606, ...", or
 // kUnknownCycle when it names none.

@@ -26,7 +26,7 @@ std::vector<std::string> not_updated_lines(const std::vector<TargetOutcome>& not
                                            Replacing replacing, const RunAgain& again) {
     std::vector<std::string> lines;
     for (const TargetOutcome& result : not_updated) {
-        const TargetRow& target = TargetTable[result.row];
+        const TargetRow& target = TargetTable[result.product];
         const std::string path = target_path(target);
         lines.push_back("Could not " + std::string(verb(replacing)) + " " +
                         std::string(target.caption) + ": " + result.reason);

@@ -27,7 +27,7 @@ public:
 std::string restore_line(const TargetOutcome& result);
 
 // Whether a target's previous database is kept in the work folder.
-bool has_previous_database(const std::string& work_folder, std::size_t row);
+bool has_previous_database(const std::string& work_folder, ProductIndex product);
 
 // Puts back the previous database of every selected target, in table order,
 // through the same safe replacement as publishing; the database it replaces

@@ -46,14 +46,14 @@ bool older(const std::string& source, const std::string& held) {
 std::string newer_holders(Category c, const std::string& cycle, const TargetSelection& targets,
                           const HoldingsRecord& record) {
     std::string holders;
-    for (std::size_t row = 0; row < kTargetCount; ++row) {
-        if (!targets[row]) continue;
-        const std::optional<Holding> holding = held_unchanged(record, TargetTable[row]);
+    for (const ProductIndex product : kProductIndices) {
+        if (!targets[product]) continue;
+        const std::optional<Holding> holding = held_unchanged(record, TargetTable[product]);
         if (!holding) continue;
         const std::string& held = holding->cycles[index_of(c)];
         if (!older(cycle, held)) continue;
         if (!holders.empty()) holders += ", ";
-        holders += std::string(TargetTable[row].caption) + " (" + held + ")";
+        holders += std::string(TargetTable[product].caption) + " (" + held + ")";
     }
     return holders;
 }

@@ -54,7 +54,7 @@ Converted RunHost::convert(Category category, const std::string& work_folder) {
 }
 
 std::string publish_failure_line(const TargetOutcome& result) {
-    return "Could not update " + std::string(TargetTable[result.row].caption) + ": " +
+    return "Could not update " + std::string(TargetTable[result.product].caption) + ": " +
            result.reason;
 }
 
@@ -265,7 +265,7 @@ void record_published(RunHost& host, const std::string& work_folder, const Targe
                       const SelectedCycles& cycles) {
     try {
         HoldingsRecord(work_folder)
-            .published(TargetTable[result.row], cycles, result.kept_previous);
+            .published(TargetTable[result.product], cycles, result.kept_previous);
     } catch (const Error& failure) {
         host.warning("Could not record what the product databases hold: " + failure.message());
     }
@@ -330,7 +330,7 @@ RunOutcome run_update(RunHost& host, const RunOptions& options) {
     }
     std::vector<TargetOutcome>& passed_over = made.passed_over;
     TargetSelection receivers = targets;
-    for (const TargetOutcome& result : passed_over) receivers[result.row] = false;
+    for (const TargetOutcome& result : passed_over) receivers[result.product] = false;
     outcome.seed = first_selected(receivers);
     // With a second thread, a copy thread makes the copies that replace the
     // targets while this one checks the work database and publishes.

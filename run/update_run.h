@@ -89,7 +89,7 @@ struct RunOutcome {
     std::array<std::size_t, kCategoryCount> records{};
     // The target the work database was seeded from; none when the run
     // stopped before seeding or no selected target could be read.
-    std::optional<std::size_t> seed;
+    std::optional<ProductIndex> seed;
     // One entry per selected target database that could not be updated (or,
     // in a check, could not be read), in table order.
     std::vector<TargetOutcome> failures;

@@ -1,5 +1,5 @@
 // The control tables of the main window and the help window, and the boxes that stand for
-// product rows and categories.
+// products and categories.
 #include "window/controls.h"
 
 #include "app/desktop_words.h"
@@ -67,11 +67,11 @@ const std::array<ControlEntry, kControlCount> kMainControls{{
 
 const ControlEntry& entry(Control control) { return kMainControls[index_of(control)]; }
 
-Control target_box(std::size_t row) {
+Control target_box(ProductIndex product) {
     static constexpr std::array<Control, kTargetCount> boxes{
         C::SkelmarBuilder, C::SkelmarConsole, C::EfisBrannock, C::EfisGps,
         C::MfdGps,         C::EfisBrannock3,  C::EfisGps3,     C::MfdGps3};
-    return boxes[row];
+    return boxes[index_of(product)];
 }
 
 Control category_box(Category category) {

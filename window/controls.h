@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/categories.h"
+#include "app/target_table.h"
 
 #include <array>
 #include <cstddef>
@@ -101,8 +102,8 @@ inline constexpr std::array<Control, 17> kTabOrder{
     Control::NavAids,       Control::Waypoints, Control::Airways,        Control::ProgressList,
     Control::HelpButton};
 
-// The box of a target row (in the product table's order) and of a category.
-Control target_box(std::size_t row);
+// The box of a product and of a category.
+Control target_box(ProductIndex product);
 Control category_box(Category category);
 
 // Whether the control is pressed rather than typed in or checked.

@@ -10,9 +10,9 @@ namespace quill::window {
 
 namespace {
 
-std::string target_tip(std::size_t row, const std::string& work_folder,
+std::string target_tip(ProductIndex product, const std::string& work_folder,
                        const std::optional<HoldingsRecord>& record) {
-    const HoldingText text = describe_holding(row, work_folder, record);
+    const HoldingText text = describe_holding(product, work_folder, record);
     return "Holds: " + text.holds + "\nUpdated: " + text.updated + "\nPrevious: " + text.previous;
 }
 
@@ -21,9 +21,9 @@ std::string category_tip(Category category, const std::optional<std::string>& so
                          const std::optional<HoldingsRecord>& record) {
     std::string tip(source_name(category));
     tip += source_cycle ? ": data cycle " + *source_cycle : ": not in the folder";
-    for (std::size_t row = 0; row < kTargetCount; ++row) {
-        if (!installed[row]) continue;
-        const TargetRow& target = TargetTable[row];
+    for (const ProductIndex product : kProductIndices) {
+        if (!installed[product]) continue;
+        const TargetRow& target = TargetTable[product];
         const std::optional<Holding> holding = record ? record->current(target) : std::nullopt;
         tip += "\n" + std::string(target.caption) + " holds " + category_cycle(holding, category);
     }
@@ -37,8 +37,8 @@ HoldingsTips describe_holdings(const std::string& work_folder, const TargetSelec
     const std::optional<HoldingsRecord> record = read_holdings_record(work_folder);
     const SelectedCycles cycles = read_source_cycles(source_folder, offered);
     HoldingsTips tips;
-    for (std::size_t row = 0; row < kTargetCount; ++row)
-        if (installed[row]) tips.targets[row] = target_tip(row, work_folder, record);
+    for (const ProductIndex product : kProductIndices)
+        if (installed[product]) tips.targets[product] = target_tip(product, work_folder, record);
     for (const Category category : kCategories)
         tips.categories[index_of(category)] =
             category_tip(category, cycles[index_of(category)], installed, record);

@@ -11,7 +11,7 @@
 namespace quill::window {
 
 struct HoldingsTips {
-    std::array<std::string, kTargetCount> targets; // by table row; empty when not installed
+    PerProduct<std::string> targets; // empty when not installed
     std::array<std::string, kCategoryCount> categories;
 };
 

@@ -33,9 +33,9 @@ std::string MainWindowModel::folder() const { return folder_named(state_.folder_
 
 TargetSelection MainWindowModel::selected_targets() const {
     TargetSelection selected{};
-    for (std::size_t row = 0; row < kTargetCount; ++row) {
-        const ControlState& box = state_[target_box(row)];
-        selected[row] = box.enabled && box.checked;
+    for (const ProductIndex product : kProductIndices) {
+        const ControlState& box = state_[target_box(product)];
+        selected[product] = box.enabled && box.checked;
     }
     return selected;
 }
@@ -143,8 +143,8 @@ void MainWindowModel::offer(Control box, bool available) {
 // the checked states count.
 void MainWindowModel::update_run_button() {
     bool any_target = false;
-    for (std::size_t row = 0; row < kTargetCount; ++row)
-        any_target = any_target || state_[target_box(row)].checked;
+    for (const ProductIndex product : kProductIndices)
+        any_target = any_target || state_[target_box(product)].checked;
     bool any_category = false;
     for (const Category category : kCategories)
         any_category = any_category || state_[category_box(category)].checked;
@@ -153,7 +153,7 @@ void MainWindowModel::update_run_button() {
 
 void MainWindowModel::detect_target_databases() {
     const TargetSelection found = detect_targets();
-    for (std::size_t row = 0; row < kTargetCount; ++row) offer(target_box(row), found[row]);
+    for (const ProductIndex product : kProductIndices) offer(target_box(product), found[product]);
     update_run_button();
 }
 
@@ -168,17 +168,17 @@ void MainWindowModel::detect_source_files() {
 // whose boxes the folder made available.
 void MainWindowModel::describe_holdings() {
     TargetSelection installed{};
-    for (std::size_t row = 0; row < kTargetCount; ++row)
-        installed[row] = state_[target_box(row)].enabled;
+    for (const ProductIndex product : kProductIndices)
+        installed[product] = state_[target_box(product)].enabled;
     CategorySelection available{};
     for (const Category category : kCategories)
         available[quill::index_of(category)] = offered(state_, category);
     const HoldingsTips tips =
         window::describe_holdings(work_folder_, installed, folder(), available);
-    for (std::size_t row = 0; row < kTargetCount; ++row) {
-        state_.tip(target_box(row)) = tips.targets[row];
-        if (!last_failures_[row].empty())
-            state_.tip(target_box(row)) += "\nLast run: " + last_failures_[row];
+    for (const ProductIndex product : kProductIndices) {
+        state_.tip(target_box(product)) = tips.targets[product];
+        if (!last_failures_[product].empty())
+            state_.tip(target_box(product)) += "\nLast run: " + last_failures_[product];
     }
     for (const Category category : kCategories)
         state_.tip(category_box(category)) = tips.categories[quill::index_of(category)];

@@ -6,7 +6,6 @@
 #include "window/window_state.h"
 #include "window/window_view.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -124,9 +123,9 @@ private:
     RunPhase phase_ = RunPhase::Idle;
     int exit_status_ = 0;
     std::vector<std::string> warnings_; // of the run under way or last run
-    // Why each product (by table row) was not updated by the last run that tried it; empty:
+    // Why each product was not updated by the last run that tried it; empty:
     // it was, or no run has tried it yet.
-    std::array<std::string, kTargetCount> last_failures_;
+    PerProduct<std::string> last_failures_;
     bool refused_cut_short_ = false; // the user answered No in the run under way
     std::optional<Point> help_place_;
 };

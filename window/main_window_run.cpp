@@ -161,10 +161,10 @@ void MainWindowModel::finish(const std::vector<TargetOutcome>& not_updated, std:
 // Each product the run tried keeps why it was not updated, or forgets an earlier reason.
 void MainWindowModel::remember_not_updated(const std::vector<TargetOutcome>& not_updated) {
     const TargetSelection tried = selected_targets();
-    for (std::size_t row = 0; row < kTargetCount; ++row)
-        if (tried[row]) last_failures_[row].clear();
+    for (const ProductIndex product : kProductIndices)
+        if (tried[product]) last_failures_[product].clear();
     for (const TargetOutcome& result : not_updated)
-        last_failures_[result.row] = "not updated: " + result.reason;
+        last_failures_[result.product] = "not updated: " + result.reason;
 }
 
 // The window stays wide so that the progress lines, which end with the message and, as from the

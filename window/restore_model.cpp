@@ -23,23 +23,23 @@ int rise(std::size_t products) {
 
 } // namespace
 
-std::string restore_offer_text(const TargetRow& row, const std::optional<Holding>& previous) {
+std::string restore_offer_text(const TargetRow& target, const std::optional<Holding>& previous) {
     const std::string first = previous ? previous->cycles.front() : kUnknownCycle;
     const bool one_cycle = !previous || std::ranges::all_of(previous->cycles, [&](const auto& c) {
         return c == first;
     });
     const std::string cycles = one_cycle ? "cycle " + first : cycles_text(previous);
-    return std::string(row.caption) + " (" + cycles + ")";
+    return std::string(target.caption) + " (" + cycles + ")";
 }
 
 std::vector<RestoreOffer> restore_offers(const std::string& work_folder) {
     const std::optional<HoldingsRecord> record = read_holdings_record(work_folder);
     std::vector<RestoreOffer> offers;
-    for (std::size_t row = 0; row < kTargetCount; ++row) {
-        if (!has_previous_database(work_folder, row)) continue;
-        const TargetRow& target = TargetTable[row];
-        offers.push_back(
-            {row, restore_offer_text(target, record ? record->previous(target) : std::nullopt)});
+    for (const ProductIndex product : kProductIndices) {
+        if (!has_previous_database(work_folder, product)) continue;
+        const TargetRow& target = TargetTable[product];
+        offers.push_back({product, restore_offer_text(target, record ? record->previous(target)
+                                                                     : std::nullopt)});
     }
     return offers;
 }
@@ -85,7 +85,7 @@ void RestoreModel::pressed(RestoreControl button) {
     if (button == RestoreControl::Restore) {
         TargetSelection chosen{};
         for (std::size_t slot = 0; slot < offers_.size(); ++slot)
-            chosen[offers_[slot].row] = state_[product_slot(slot)].checked;
+            chosen[offers_[slot].product] = state_[product_slot(slot)].checked;
         chosen_ = chosen;
         close();
     }

@@ -15,16 +15,16 @@
 
 namespace quill::window {
 
-// A product the restore window offers: its row in the product table and its box's caption.
+// A product the restore window offers: its place in the product table and its box's caption.
 struct RestoreOffer {
-    std::size_t row = 0;
+    ProductIndex product{};
     std::string text;
     bool operator==(const RestoreOffer&) const = default;
 };
 
 // "<caption> (cycle 2603)" when the kept database holds one cycle in every category, otherwise
 // each category's cycle as the headless tool's --list names them.
-std::string restore_offer_text(const TargetRow& row, const std::optional<Holding>& previous);
+std::string restore_offer_text(const TargetRow& target, const std::optional<Holding>& previous);
 
 // Every product with a previous database kept in the work folder, in table order, each with
 // the cycle its kept database holds as the record says.

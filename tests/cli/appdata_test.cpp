@@ -22,18 +22,18 @@ using test::sql_count;
 class AppDataOption : public Cli {
 protected:
     // Installs a product database below the roaming folder; its path.
-    std::string install_in_roaming(std::size_t row) {
+    std::string install_in_roaming(ProductIndex product) {
         const test::ScopedVariable roaming_for_now("APPDATA", roaming.path());
-        return install(row);
+        return install(product);
     }
 
     const test::TempDir roaming{"quillstrom-roaming"};
 };
 
 TEST_F(AppDataOption, UpdateListAndRestoreWorkBelowItsFolder) {
-    const std::string own = install(0);
+    const std::string own = install(ProductIndex{0});
     const std::string own_before = read_file(own);
-    const std::string below = install_in_roaming(1);
+    const std::string below = install_in_roaming(ProductIndex{1});
 
     Result r = run({"--appdata", roaming.path(), sample});
     EXPECT_EQ(r.status, kSuccess) << r.err;
@@ -61,7 +61,7 @@ TEST_F(AppDataOption, UpdateListAndRestoreWorkBelowItsFolder) {
 
 // The folder counts for the run that names it, not for later ones.
 TEST_F(AppDataOption, HoldsOnlyForTheRunThatNamesIt) {
-    install_in_roaming(1);
+    install_in_roaming(ProductIndex{1});
     ASSERT_EQ(run({"--list", "--appdata", roaming.path()}).status, kSuccess);
     EXPECT_EQ(application_data_folder(), appdata.path());
     const Result r = run({"--list"});
@@ -71,7 +71,7 @@ TEST_F(AppDataOption, HoldsOnlyForTheRunThatNamesIt) {
 }
 
 TEST_F(AppDataOption, WithoutProductsNamesItsFolder) {
-    install(0);
+    install(ProductIndex{0});
     const Result r = run({"--appdata", roaming.path(), sample});
     EXPECT_EQ(r.status, kUsage);
     EXPECT_NE(r.err.find("no product database found in " + roaming.path() + " (--appdata)"),

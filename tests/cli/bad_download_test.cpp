@@ -50,8 +50,8 @@ void PrintTo(const BadFileCase& c, std::ostream* out) { *out << c.name; }
 class BadSourceFile : public BadDownload, public testing::WithParamInterface<BadFileCase> {};
 
 TEST_P(BadSourceFile, IsRefusedAndEveryProductKeepsItsDatabase) {
-    const std::string first = install(0);
-    const std::string second = install(5);
+    const std::string first = install(ProductIndex{0});
+    const std::string second = install(ProductIndex{5});
     const std::string first_before = read_file(first);
     const std::string second_before = read_file(second);
     write_file(cycle / GetParam().file, GetParam().bytes);
@@ -63,8 +63,8 @@ TEST_P(BadSourceFile, IsRefusedAndEveryProductKeepsItsDatabase) {
     EXPECT_EQ(r.out.find("Loading"), std::string::npos) << "refused before loading:\n" << r.out;
     EXPECT_EQ(read_file(first), first_before);
     EXPECT_EQ(read_file(second), second_before);
-    for (const std::size_t row : {std::size_t{0}, std::size_t{5}})
-        EXPECT_FALSE(fs::exists(previous_database_path(work_file(""), TargetTable[row])))
+    for (const ProductIndex product : {ProductIndex{0}, ProductIndex{5}})
+        EXPECT_FALSE(fs::exists(previous_database_path(work_file(""), TargetTable[product])))
             << "nothing published, so nothing kept";
 }
 
@@ -170,7 +170,7 @@ class ToldInTheUsersFile : public BadDownload, public testing::WithParamInterfac
 
 TEST_P(ToldInTheUsersFile, FirstWhatIsWrongThenTheMessageAsAlwaysAndTheLine) {
     const ToldCase& c = GetParam();
-    install(0);
+    install(ProductIndex{0});
     write_file(cycle / c.file, c.bytes(sample + "/" + c.file));
 
     // A case that goes on is a file cut short and taken as it is.
@@ -283,7 +283,7 @@ protected:
 };
 
 TEST_P(CutShort, IsRefusedBeforeAnythingIsLoadedAndNamedWithTheWayOn) {
-    const std::string product = install(0);
+    const std::string product = install(ProductIndex{0});
     const std::string before = read_file(product);
     const std::string name = GetParam();
     cut(name);
@@ -302,7 +302,7 @@ TEST_P(CutShort, IsRefusedBeforeAnythingIsLoadedAndNamedWithTheWayOn) {
 }
 
 TEST_P(CutShort, IsWarnedOfAndLoadedWhenAccepted) {
-    const std::string product = install(0);
+    const std::string product = install(ProductIndex{0});
     const std::string name = GetParam();
     cut(name);
 
@@ -334,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(Files, CutShort,
 class CutInALine : public BadDownload, public testing::WithParamInterface<const char*> {};
 
 TEST_P(CutInALine, IsTakenWithoutItsLastLineWhenAccepted) {
-    const std::string product = install(0);
+    const std::string product = install(ProductIndex{0});
     const std::string name = GetParam();
     const std::string bytes = cut_in_a_line(sample + "/" + name);
     write_file(cycle / name, bytes);
@@ -367,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(Files, CutInALine,
                          });
 
 TEST_F(BadDownload, ACompleteCycleIsUpdatedWithoutAWord) {
-    install(0);
+    install(ProductIndex{0});
     const Result r = run({cycle.path()});
     EXPECT_EQ(r.status, kSuccess);
     EXPECT_EQ(r.err, "");
@@ -377,7 +377,7 @@ TEST_F(BadDownload, ACompleteCycleIsUpdatedWithoutAWord) {
 // file system lets it read.
 TEST_F(BadDownload, AnUnreadableSourceFileIsNamedBeforeAnythingIsConverted) {
     if (!test::UnsharedHold::kPossible) GTEST_SKIP() << "no share modes on this system";
-    install(0);
+    install(ProductIndex{0});
     Result r;
     {
         const test::UnsharedHold downloading(cycle / "apt.dat");
@@ -390,8 +390,8 @@ TEST_F(BadDownload, AnUnreadableSourceFileIsNamedBeforeAnythingIsConverted) {
 }
 
 TEST_F(Cli, AnOlderCycleThanAProductHoldsIsWarnedOf) {
-    install(0);
-    install(1);
+    install(ProductIndex{0});
+    install(ProductIndex{1});
     const test::CycleFolder newer("2606", "2606", "2606", "2606");
     const test::CycleFolder older("2601", "2601", "2606", "2601");
     ASSERT_EQ(run({"--targets", "skelmar-builder", newer.path()}).status, kSuccess);
@@ -414,7 +414,7 @@ TEST_F(Cli, AnOlderCycleThanAProductHoldsIsWarnedOf) {
 // others are updated.
 struct PassedOverCase {
     const char* name;
-    std::size_t row;
+    ProductIndex product;
     std::function<void(const std::string& path)> spoil;
     std::string reason; // "<path>" stands for the product database's path
     std::string remedy; // on standard error, after the product's reason and file
@@ -425,17 +425,19 @@ void PrintTo(const PassedOverCase& c, std::ostream* out) { *out << c.name; }
 class PassedOver : public Cli, public testing::WithParamInterface<PassedOverCase> {};
 
 TEST_P(PassedOver, IsReportedAndLeftAsItWasWhileTheOtherIsUpdated) {
-    const std::size_t spoiled_row = GetParam().row;
-    const std::string spoiled = install(spoiled_row);
-    const std::string other = install(spoiled_row == 0 ? 5 : 0);
+    const ProductIndex spoiled_product = GetParam().product;
+    const std::string spoiled = install(spoiled_product);
+    const std::string other =
+        install(spoiled_product == ProductIndex{0} ? ProductIndex{5} : ProductIndex{0});
     GetParam().spoil(spoiled);
     const std::string spoiled_before = read_file(spoiled);
 
     const Result r = run({"--categories", "waypoints", sample});
 
     EXPECT_EQ(r.status, kSomeNotUpdated) << r.err;
-    const std::string line = "Could not update " + std::string(TargetTable[spoiled_row].caption) +
-                             ": " + test::naming(GetParam().reason, spoiled) + "\n";
+    const std::string line = "Could not update " +
+                             std::string(TargetTable[spoiled_product].caption) + ": " +
+                             test::naming(GetParam().reason, spoiled) + "\n";
     EXPECT_NE(r.out.find(line), std::string::npos) << r.out;
     const std::string file_line =
         GetParam().reason.find("<path>") == std::string::npos ? "  " + spoiled + "\n" : "";
@@ -450,23 +452,24 @@ TEST_P(PassedOver, IsReportedAndLeftAsItWasWhileTheOtherIsUpdated) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PassedOver,
     testing::Values(
-        PassedOverCase{"first_empty", 0, [](const std::string& path) { write_file(path, ""); },
+        PassedOverCase{"first_empty", ProductIndex{0},
+                       [](const std::string& path) { write_file(path, ""); },
                        "<path> is not a product database: the file is empty",
                        "Reinstall Skelmar Builder to put its database back and run again with "
                        "--targets skelmar-builder."},
         PassedOverCase{
-            "first_foreign_file", 0,
+            "first_foreign_file", ProductIndex{0},
             [](const std::string& path) { write_file(path, "<html>Service Unavailable</html>\n"); },
             "<path> is not a product database: the file is not an SQLite database",
             "Reinstall Skelmar Builder to put its database back and run again with --targets "
             "skelmar-builder."},
         PassedOverCase{
-            "first_read_only", 0, [](const std::string& path) { test::mark_read_only(path); },
-            "read-only",
+            "first_read_only", ProductIndex{0},
+            [](const std::string& path) { test::mark_read_only(path); }, "read-only",
             "Clear the file's read-only mark and run again with --targets skelmar-builder."},
         PassedOverCase{
-            "second_read_only", 5, [](const std::string& path) { test::mark_read_only(path); },
-            "read-only",
+            "second_read_only", ProductIndex{5},
+            [](const std::string& path) { test::mark_read_only(path); }, "read-only",
             "Clear the file's read-only mark and run again with --targets efis-brannock3."}),
     [](const testing::TestParamInfo<PassedOverCase>& case_info) {
         return std::string(case_info.param.name);

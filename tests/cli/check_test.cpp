@@ -24,14 +24,14 @@ using test::read_file;
 
 class Check : public Cli {
 protected:
-    std::string previous_of(std::size_t row) const {
-        return previous_database_path(work_file(""), TargetTable[row]);
+    std::string previous_of(ProductIndex product) const {
+        return previous_database_path(work_file(""), TargetTable[product]);
     }
 };
 
 TEST_F(Check, ShowsNowAndAfterWithoutChangingAnything) {
-    const std::string first = install(0);
-    const std::string second = install(5);
+    const std::string first = install(ProductIndex{0});
+    const std::string second = install(ProductIndex{5});
     const test::CycleFolder older("2601", "2601", "2601", "2601");
     ASSERT_EQ(run({"--targets", "skelmar-builder", older.path()}).status, kSuccess);
     const std::string first_before = read_file(first);
@@ -67,12 +67,12 @@ TEST_F(Check, ShowsNowAndAfterWithoutChangingAnything) {
     EXPECT_EQ(read_file(first), first_before);
     EXPECT_EQ(read_file(second), second_before);
     EXPECT_EQ(read_file(work_file(kHoldingsRecordName)), record_before);
-    EXPECT_FALSE(fs::exists(previous_of(5))) << "a check keeps no previous database";
+    EXPECT_FALSE(fs::exists(previous_of(ProductIndex{5}))) << "a check keeps no previous database";
 }
 
 TEST_F(Check, EndsAsTheUpdateWouldAndNamesWhatItWouldPassOver) {
-    const std::string busy = install(0);
-    const std::string free = install(5);
+    const std::string busy = install(ProductIndex{0});
+    const std::string free = install(ProductIndex{5});
     const std::string busy_before = read_file(busy);
     const std::string free_before = read_file(free);
     Result r;
@@ -91,12 +91,12 @@ TEST_F(Check, EndsAsTheUpdateWouldAndNamesWhatItWouldPassOver) {
         << r.out;
     EXPECT_EQ(read_file(busy), busy_before);
     EXPECT_EQ(read_file(free), free_before);
-    EXPECT_FALSE(fs::exists(previous_of(0)));
-    EXPECT_FALSE(fs::exists(previous_of(5)));
+    EXPECT_FALSE(fs::exists(previous_of(ProductIndex{0})));
+    EXPECT_FALSE(fs::exists(previous_of(ProductIndex{5})));
 }
 
 TEST_F(Check, TellsEachFilesWarningsBesideItAndRefusesWhatAnUpdateWould) {
-    const std::string product = install(0);
+    const std::string product = install(ProductIndex{0});
     const std::string before = read_file(product);
     const test::TempDir cycle;
     for (const char* name : {"earth_fix.dat", "earth_awy.dat"})
@@ -131,7 +131,7 @@ TEST_F(Check, TellsEachFilesWarningsBesideItAndRefusesWhatAnUpdateWould) {
 // Each apt.dat line that cannot be converted is told with its place, and
 // one line counts them all, in the update and in the check alike.
 TEST_F(Check, CountsTheAirportLinesLeftOutAsTheUpdateDoes) {
-    install(0);
+    install(ProductIndex{0});
     const test::TempDir cycle;
     std::string airports = read_file(sample + "/apt.dat");
     const std::size_t fifth = [&] {
@@ -176,8 +176,8 @@ void PrintTo(const ProductFileCase& c, std::ostream* out) { *out << c.name; }
 class ProductFile : public Check, public testing::WithParamInterface<ProductFileCase> {};
 
 TEST_P(ProductFile, IsTakenByTheCheckAsByTheUpdate) {
-    install(0);
-    const std::string product = install(5);
+    install(ProductIndex{0});
+    const std::string product = install(ProductIndex{5});
     const std::shared_ptr<void> state = GetParam().make(product);
 
     const Result check = run({"--check", "--categories", "waypoints", sample});
@@ -258,7 +258,7 @@ void PrintTo(const LeftOutCase& c, std::ostream* out) { *out << c.name; }
 class LeftOutSegments : public Check, public testing::WithParamInterface<LeftOutCase> {};
 
 TEST_P(LeftOutSegments, AreCountedByTheUpdateAndForeseenByTheCheck) {
-    const std::string product = install(7, "");
+    const std::string product = install(ProductIndex{7}, "");
     const LeftOutCase& c = GetParam();
     const std::string warning = std::string(c.warning) + (*c.warning ? "\n" : "");
 

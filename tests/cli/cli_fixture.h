@@ -34,9 +34,9 @@ struct Result {
 class Cli : public testing::Test {
 protected:
     void TearDown() override {
-        for (const TargetRow& row : TargetTable)
-            if (std::filesystem::is_regular_file(test::fs_path(target_path(row))))
-                test::mark_read_only(target_path(row), false);
+        for (const TargetRow& target : TargetTable)
+            if (std::filesystem::is_regular_file(test::fs_path(target_path(target))))
+                test::mark_read_only(target_path(target), false);
     }
 
     Result run(std::vector<std::string> args) {
@@ -45,11 +45,11 @@ protected:
         return {status, out.str(), err.str()};
     }
 
-    // Installs the product database of a TargetTable row; gives its path.
-    std::string install(std::size_t row, std::string_view extra_sql = kSeedRows) {
-        const std::string folder = target_folder(TargetTable[row]);
+    // Installs a product's database; gives its path.
+    std::string install(ProductIndex product, std::string_view extra_sql = kSeedRows) {
+        const std::string folder = target_folder(TargetTable[product]);
         test::make_folders(folder);
-        const std::string path = target_path(TargetTable[row]);
+        const std::string path = target_path(TargetTable[product]);
         test::create_product_database(path, extra_sql);
         return path;
     }

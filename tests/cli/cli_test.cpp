@@ -44,8 +44,8 @@ const std::string kUnnamedWaypoints =
     "1 product database now holds the waypoints of a data cycle its file does not name.\n";
 
 TEST_F(Cli, UpdatesEveryCategoryInOrderAndPublishesToEveryTarget) {
-    const std::string first = install(0);
-    const std::string third = install(5);
+    const std::string first = install(ProductIndex{0});
+    const std::string third = install(ProductIndex{5});
     const Result r = run({sample});
     EXPECT_EQ(r.status, kSuccess) << r.err;
     EXPECT_EQ(r.out, kAllFourLines + "2 product databases now hold data cycle 2606.\n");
@@ -60,7 +60,7 @@ TEST_F(Cli, UpdatesEveryCategoryInOrderAndPublishesToEveryTarget) {
 }
 
 TEST_F(Cli, OnlyWaypointsRefillsOnlyTheWaypointTable) {
-    const std::string db = install(1);
+    const std::string db = install(ProductIndex{1});
     const Result r = run({"--categories", "waypoints", sample});
     EXPECT_EQ(r.status, kSuccess) << r.err;
     EXPECT_EQ(r.out, "Converting Waypoints...\n \nLoading Waypoints/Fixes...\n"
@@ -72,7 +72,7 @@ TEST_F(Cli, OnlyWaypointsRefillsOnlyTheWaypointTable) {
 }
 
 TEST_F(Cli, StaleIntermediateFileOfAFailedRunIsNotLoaded) {
-    const std::string db = install(0);
+    const std::string db = install(ProductIndex{0});
     test::make_folders(work_file(""));
     test::write_file(work_file("earth_nav_ndb.csv"),
                      "SHAPEID|LAT(Y)|LON(X)|ELEVATION(FEET AMSL)|ID|NAME|TYPE|FREQ\r\n"
@@ -84,9 +84,9 @@ TEST_F(Cli, StaleIntermediateFileOfAFailedRunIsNotLoaded) {
 }
 
 TEST_F(Cli, FailureWhileLoadingLeavesEveryProductDatabaseAsItWas) {
-    const std::string broken =
-        install(0, std::string(kSeedRows) + "ALTER TABLE NavLTP DROP COLUMN ProviderName;");
-    const std::string other = install(1);
+    const std::string broken = install(
+        ProductIndex{0}, std::string(kSeedRows) + "ALTER TABLE NavLTP DROP COLUMN ProviderName;");
+    const std::string other = install(ProductIndex{1});
     const std::string broken_before = test::read_file(broken);
     const std::string other_before = test::read_file(other);
     const Result r = run({sample});
@@ -97,8 +97,8 @@ TEST_F(Cli, FailureWhileLoadingLeavesEveryProductDatabaseAsItWas) {
 }
 
 TEST_F(Cli, TargetThatCannotBeReplacedIsReportedWhileTheOthersAreUpdated) {
-    const std::string good = install(0);
-    const std::string stuck = install(1);
+    const std::string good = install(ProductIndex{0});
+    const std::string stuck = install(ProductIndex{1});
     const std::string stuck_before = test::read_file(stuck);
     // A folder where the temporary copy has to go makes the replacement fail, even for root.
     test::make_folders(stuck + ".tmp/blocker");
@@ -114,8 +114,8 @@ TEST_F(Cli, TargetThatCannotBeReplacedIsReportedWhileTheOthersAreUpdated) {
 // A product killed with rows still in its WAL: the run reads them, keeps the
 // ones of the tables it does not reload, and no old frame replays later.
 TEST_F(Cli, RowsAProductLeftInItsWalSurviveAnUpdateOfOtherTables) {
-    const std::string path = target_path(TargetTable[0]);
-    test::make_folders(target_folder(TargetTable[0]));
+    const std::string path = target_path(TargetTable[ProductIndex{0}]);
+    test::make_folders(target_folder(TargetTable[ProductIndex{0}]));
     test::leave_wal_behind(path, std::string(kSeedRows) + test::waypoint_rows("WALWP", 3000));
     const Result r = run({"--categories", "waypoints", sample});
     EXPECT_EQ(r.status, kSuccess) << r.err;
@@ -142,11 +142,11 @@ class ProductHold : public Cli, public testing::WithParamInterface<HoldCase> {};
 // from is passed over like any other.
 TEST_P(ProductHold, IsReportedAsInUseAndTheOthersAreUpdated) {
     if (!GetParam().possible) GTEST_SKIP() << GetParam().name << ": not on this system";
-    for (const std::size_t held_row : {std::size_t{1}, std::size_t{0}}) {
-        SCOPED_TRACE(TargetTable[held_row].caption);
+    for (const ProductIndex held_product : {ProductIndex{1}, ProductIndex{0}}) {
+        SCOPED_TRACE(TargetTable[held_product].caption);
         std::filesystem::remove_all(appdata / "Orvanel");
-        const std::string free = install(1 - held_row);
-        const std::string held = install(held_row);
+        const std::string free = install(ProductIndex{1 - index_of(held_product)});
+        const std::string held = install(held_product);
         const std::string held_bytes = test::read_file(held);
         Result r;
         {
@@ -154,10 +154,11 @@ TEST_P(ProductHold, IsReportedAsInUseAndTheOthersAreUpdated) {
             r = run({"--categories", "waypoints", sample});
         }
         EXPECT_EQ(r.status, kSomeNotUpdated) << r.err;
-        const std::string line = "Could not update " + std::string(TargetTable[held_row].caption) +
+        const std::string line = "Could not update " +
+                                 std::string(TargetTable[held_product].caption) +
                                  ": in use by another program\n";
         EXPECT_NE(r.out.find(line), std::string::npos) << r.out;
-        const TargetRow& target = TargetTable[held_row];
+        const TargetRow& target = TargetTable[held_product];
         EXPECT_NE(r.err.find(line + "  " + held + "\n  Close " + std::string(target.caption) +
                              " and run again with --targets " + std::string(target.key) + ".\n"),
                   std::string::npos)
@@ -193,8 +194,8 @@ TEST_F(Cli, ADiskFillingUpDuringAnInPlaceWriteLeavesTheProductDatabaseAsItWas) {
     if (kRenameReplacesOpenFiles)
         GTEST_SKIP() << "targets are replaced by rename here, none in place";
     const std::string updated =
-        install(0, std::string(kSeedRows) + test::waypoint_rows("KEPT", 100000));
-    const std::string full = install(1);
+        install(ProductIndex{0}, std::string(kSeedRows) + test::waypoint_rows("KEPT", 100000));
+    const std::string full = install(ProductIndex{1});
     const std::string before = test::read_file(full);
     Result r;
     {
@@ -217,7 +218,7 @@ TEST_F(Cli, ADiskFillingUpDuringAnInPlaceWriteLeavesTheProductDatabaseAsItWas) {
 
 // A second update while one is running touches nothing and says why.
 TEST_F(Cli, ASecondUpdateWhileOneRunsFailsAtOnce) {
-    const std::string path = install(0);
+    const std::string path = install(ProductIndex{0});
     const std::string before = test::read_file(path);
     test::make_folders(work_file(""));
     test::write_file(work_file("earth_fix.csv"), "the running update's file");
@@ -233,7 +234,7 @@ TEST_F(Cli, ASecondUpdateWhileOneRunsFailsAtOnce) {
 }
 
 TEST_F(Cli, KeepIntermediateLeavesTheFilesForInspection) {
-    install(0);
+    install(ProductIndex{0});
     const Result r = run({"--keep-intermediate", "--categories", "waypoints,airways", sample});
     EXPECT_EQ(r.status, kSuccess) << r.err;
     EXPECT_TRUE(std::filesystem::exists(work_file("earth_fix.csv")));
@@ -243,7 +244,7 @@ TEST_F(Cli, KeepIntermediateLeavesTheFilesForInspection) {
 // A pipe or a device named like a source file would hang a reader: it is no
 // source file, so its category is not found and nothing tries to read it.
 TEST_F(Cli, PipesAndDevicesNamedLikeSourceFilesAreNotSourceFiles) {
-    const std::string db = install(0);
+    const std::string db = install(ProductIndex{0});
     test::TempDir cycle;
     test::write_file(cycle / "earth_fix.dat", "I\n1101 Version\n47.5 -122.25 ABCDE\n99\n");
     test::make_pipe(cycle / "earth_nav.dat");
@@ -260,7 +261,7 @@ TEST_F(Cli, PipesAndDevicesNamedLikeSourceFilesAreNotSourceFiles) {
 }
 
 TEST_F(Cli, ListShowsProductDatabasesAndSourceFilesWithTheirCycle) {
-    const std::string db = install(6);
+    const std::string db = install(ProductIndex{6});
     const Result r = run({"--list", sample});
     EXPECT_EQ(r.status, kSuccess);
     EXPECT_NE(r.out.find("efis-gps3\tBrannock 3 EFIS GPS\t" + db), std::string::npos) << r.out;
@@ -278,7 +279,7 @@ void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.reason; }
 class CliUsage : public Cli, public testing::WithParamInterface<UsageCase> {};
 
 TEST_P(CliUsage, IsRefusedBeforeAnythingIsConverted) {
-    install(0);
+    install(ProductIndex{0});
     test::TempDir only_fixes;
     test::write_file(only_fixes / "earth_fix.dat", "I\n1101 Version\n47.5 -122.25 ABCDE\n99\n");
     const test::TempDir empty;
@@ -371,7 +372,7 @@ INSTANTIATE_TEST_SUITE_P(
 // "--" ends the options: a folder after it is taken whatever its name, and
 // "--" after the folder changes nothing.
 TEST_F(Cli, DoubleDashEndsTheOptions) {
-    const std::string db = install(0);
+    const std::string db = install(ProductIndex{0});
     test::TempDir parent;
     const std::string dashed = parent / "--list";
     test::make_folders(dashed);
@@ -388,7 +389,7 @@ TEST_F(Cli, DoubleDashEndsTheOptions) {
 
 // --list only looks: it makes no folder of its own.
 TEST_F(Cli, ListMakesNoWorkFolder) {
-    install(0);
+    install(ProductIndex{0});
     const Result r = run({"--list", sample});
     EXPECT_EQ(r.status, kSuccess) << r.err;
     EXPECT_FALSE(std::filesystem::exists(test::fs_path(work_file(""))));
@@ -396,9 +397,9 @@ TEST_F(Cli, ListMakesNoWorkFolder) {
 
 // --targets and --categories given more than once add up.
 TEST_F(Cli, RepeatedListsAreJoined) {
-    const std::string first = install(0);
-    const std::string passed_over = install(5);
-    const std::string second = install(6);
+    const std::string first = install(ProductIndex{0});
+    const std::string passed_over = install(ProductIndex{5});
+    const std::string second = install(ProductIndex{6});
     const std::string passed_over_before = test::read_file(passed_over);
     const Result r = run({"--targets", "skelmar-builder", "--categories", "waypoints",
                           "--targets=efis-gps3", "--categories", "airways", sample});
@@ -417,7 +418,7 @@ TEST_F(Cli, RepeatedListsAreJoined) {
 // The usual half-extracted download: the categories whose files are missing
 // are named, and the others are updated.
 TEST_F(Cli, ACategoryWhoseFileIsMissingIsNamedAsNotUpdated) {
-    install(0);
+    install(ProductIndex{0});
     test::TempDir cycle;
     test::write_file(cycle / "earth_fix.dat", "I\n1101 Version\n47.5 -122.25 ABCDE\n99\n");
     const Result r = run({cycle.path()});
@@ -443,7 +444,7 @@ TEST_F(Cli, SlashQuestionMarkShowsTheHelpAsWindowsProgramsDo) {
 // An older cycle's name holds a dot: it is named whole, and two such cycles
 // that differ after the dot are two cycles.
 TEST_F(Cli, ACycleWithADotIsNamedWhole) {
-    install(0);
+    install(ProductIndex{0});
     const test::CycleFolder same("2013.10", "2013.10", "2013.10", "2013.10");
     Result r = run({same.path()});
     EXPECT_EQ(r.status, kSuccess) << r.err;

@@ -16,7 +16,7 @@ using test::sql_count;
 // nothing: the tool, started as a shell starts it, runs the update to its
 // end and its status tells how it went.
 TEST_F(Cli, AnUpdateGoesOnWhenItsOutputIsClosed) {
-    const std::string db = install(0);
+    const std::string db = install(ProductIndex{0});
     EXPECT_EQ(test::run_tool_with_output_closed({sample}), kSuccess);
     EXPECT_EQ(sql_count(db, "SELECT count(*) FROM NavWPT WHERE WPTName = 'OLDWP'"), 0);
     EXPECT_GT(sql_count(db, "SELECT count(*) FROM NavAirway"), 0);
@@ -33,7 +33,7 @@ protected:
 class UnwrittenWords : public Cli, public testing::WithParamInterface<std::vector<std::string>> {};
 
 TEST_P(UnwrittenWords, EndWithStatusOneAndSaySo) {
-    install(0);
+    install(ProductIndex{0});
     std::vector<std::string> args = GetParam();
     if (args[0] == "--list" || args[0] == "--check") args.push_back(sample);
     FullOutput full;
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Actions, UnwrittenWords,
                          });
 
 TEST_F(Cli, AnUpdateGoesOnWhenItsOutputCannotBeWritten) {
-    const std::string db = install(0);
+    const std::string db = install(ProductIndex{0});
     FullOutput full;
     std::ostream out(&full);
     std::ostringstream err;

@@ -19,7 +19,7 @@ class WorkFolderInTheWay : public Cli,
                            public testing::WithParamInterface<std::vector<std::string>> {};
 
 TEST_P(WorkFolderInTheWay, IsNamedWithWhyItCannotBeMade) {
-    const std::string product = install(2);
+    const std::string product = install(ProductIndex{2});
     const std::string before = test::read_file(product);
     const std::string maker = appdata / "Orvanel";
     test::write_file(maker, "");
@@ -43,9 +43,9 @@ INSTANTIATE_TEST_SUITE_P(Actions, WorkFolderInTheWay,
 // A folder where a product's database file should be is a product that a run
 // cannot update, whether it was found or named.
 TEST_F(Cli, AFolderInPlaceOfAProductDatabaseIsNamedAsSuch) {
-    const std::string folder = target_path(TargetTable[0]);
+    const std::string folder = target_path(TargetTable[ProductIndex{0}]);
     test::make_folders(folder);
-    const std::string other = install(5);
+    const std::string other = install(ProductIndex{5});
     const std::string reason = "Could not update Skelmar Builder: " + folder +
                                " is a folder, not a product database file\n";
     const std::string remedy = "  Move the folder out of the way, reinstall Skelmar Builder and "
@@ -67,10 +67,10 @@ TEST_F(Cli, AFolderInPlaceOfAProductDatabaseIsNamedAsSuch) {
 // A product removed after an update keeps its previous database in the work
 // folder; restoring it says it is not installed, and creates nothing.
 TEST_F(Cli, RestoringAProductThatIsNoLongerInstalledSaysSo) {
-    const std::string gone = install(4);
-    install(0);
+    const std::string gone = install(ProductIndex{4});
+    install(ProductIndex{0});
     ASSERT_EQ(run({"--categories", "waypoints", sample}).status, kSuccess);
-    fs::remove_all(test::fs_path(target_folder(TargetTable[4])));
+    fs::remove_all(test::fs_path(target_folder(TargetTable[ProductIndex{4}])));
 
     Result r = run({"--restore", "--targets", "mfd-gps"});
     EXPECT_EQ(r.status, kFailed);
@@ -82,7 +82,7 @@ TEST_F(Cli, RestoringAProductThatIsNoLongerInstalledSaysSo) {
                    "1 of 1 product database could not be restored. Nothing was changed.\n"),
         std::string::npos)
         << r.err;
-    EXPECT_FALSE(fs::exists(test::fs_path(target_folder(TargetTable[4]))));
+    EXPECT_FALSE(fs::exists(test::fs_path(target_folder(TargetTable[ProductIndex{4}]))));
 
     r = run({"--restore"});
     EXPECT_EQ(r.status, kSuccess) << r.err;

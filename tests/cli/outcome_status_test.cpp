@@ -11,11 +11,15 @@ namespace {
 
 enum class Action { Update, Restore, Check };
 
+// The two products the cases install.
+constexpr ProductIndex kBuilder{0};
+constexpr ProductIndex kBrannock3{5};
+
 struct StatusCase {
     const char* name;
     Action action;
-    std::vector<std::size_t> installed;
-    std::vector<std::size_t> read_only;
+    std::vector<ProductIndex> installed;
+    std::vector<ProductIndex> read_only;
     int status;
 };
 
@@ -25,12 +29,13 @@ class OutcomeStatus : public Cli, public testing::WithParamInterface<StatusCase>
 
 TEST_P(OutcomeStatus, TellsAllNoneOrSome) {
     const StatusCase& c = GetParam();
-    for (const std::size_t row : c.installed) install(row);
+    for (const ProductIndex product : c.installed) install(product);
     // A restore needs a database kept from an update.
     if (c.action == Action::Restore) {
         ASSERT_EQ(run({"--categories", "waypoints", sample}).status, kSuccess);
     }
-    for (const std::size_t row : c.read_only) test::mark_read_only(target_path(TargetTable[row]));
+    for (const ProductIndex product : c.read_only)
+        test::mark_read_only(target_path(TargetTable[product]));
 
     std::vector<std::string> args;
     if (c.action == Action::Restore) args = {"--restore"};
@@ -54,15 +59,27 @@ TEST_P(OutcomeStatus, TellsAllNoneOrSome) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OutcomeStatus,
-    testing::Values(StatusCase{"update_every_one", Action::Update, {0, 5}, {}, kSuccess},
-                    StatusCase{"update_some", Action::Update, {0, 5}, {5}, kSomeNotUpdated},
-                    StatusCase{"update_none_of_one", Action::Update, {0}, {0}, kFailed},
-                    StatusCase{"update_none_of_two", Action::Update, {0, 5}, {0, 5}, kFailed},
-                    StatusCase{"restore_every_one", Action::Restore, {0, 5}, {}, kSuccess},
-                    StatusCase{"restore_some", Action::Restore, {0, 5}, {0}, kSomeNotUpdated},
-                    StatusCase{"restore_none", Action::Restore, {0, 5}, {0, 5}, kFailed},
-                    StatusCase{"check_some", Action::Check, {0, 5}, {0}, kSomeNotUpdated},
-                    StatusCase{"check_none", Action::Check, {0}, {0}, kFailed}),
+    testing::Values(
+        StatusCase{"update_every_one", Action::Update, {kBuilder, kBrannock3}, {}, kSuccess},
+        StatusCase{
+            "update_some", Action::Update, {kBuilder, kBrannock3}, {kBrannock3}, kSomeNotUpdated},
+        StatusCase{"update_none_of_one", Action::Update, {kBuilder}, {kBuilder}, kFailed},
+        StatusCase{"update_none_of_two",
+                   Action::Update,
+                   {kBuilder, kBrannock3},
+                   {kBuilder, kBrannock3},
+                   kFailed},
+        StatusCase{"restore_every_one", Action::Restore, {kBuilder, kBrannock3}, {}, kSuccess},
+        StatusCase{
+            "restore_some", Action::Restore, {kBuilder, kBrannock3}, {kBuilder}, kSomeNotUpdated},
+        StatusCase{"restore_none",
+                   Action::Restore,
+                   {kBuilder, kBrannock3},
+                   {kBuilder, kBrannock3},
+                   kFailed},
+        StatusCase{
+            "check_some", Action::Check, {kBuilder, kBrannock3}, {kBuilder}, kSomeNotUpdated},
+        StatusCase{"check_none", Action::Check, {kBuilder}, {kBuilder}, kFailed}),
     [](const testing::TestParamInfo<StatusCase>& case_info) {
         return std::string(case_info.param.name);
     });

@@ -37,7 +37,7 @@ TEST_F(Cli, UpdatesWithLettersBeyondAsciiInTheProductAndCycleFolders) {
                         {"earth_nav.dat", "earth_nav.dat"},
                         {"earth_fix.dat", "earth_fix.dat"},
                         {"earth_awy.dat", "earth_awy.dat"}});
-    const std::string product = install(0);
+    const std::string product = install(ProductIndex{0});
     ASSERT_NE(product.find("Zoë Ærø"), std::string::npos) << product;
 
     const Result r = run({cycle.path()});
@@ -54,7 +54,7 @@ TEST_F(Cli, ReadsACycleWhoseFileNamesDifferInCase) {
                         {"earth_nav.dat", "EARTH_NAV.dat"},
                         {"earth_fix.dat", "Earth_Fix.Dat"},
                         {"earth_awy.dat", "earth_AWY.dat"}});
-    const std::string product = install(0);
+    const std::string product = install(ProductIndex{0});
 
     const Result r = run({cycle.path()});
 

@@ -18,13 +18,13 @@ using test::read_file;
 
 class Undo : public Cli {
 protected:
-    std::string previous_of(std::size_t row) {
-        return previous_database_path(work_file(""), TargetTable[row]);
+    std::string previous_of(ProductIndex product) {
+        return previous_database_path(work_file(""), TargetTable[product]);
     }
     // The lines --list gives for a product database, from its key to the next one.
-    std::string listed(std::size_t row) {
+    std::string listed(ProductIndex product) {
         const Result r = run({"--list"});
-        const std::size_t start = r.out.find(std::string(TargetTable[row].key) + "\t");
+        const std::size_t start = r.out.find(std::string(TargetTable[product].key) + "\t");
         if (start == std::string::npos) return "(not listed)\n" + r.out;
         const std::size_t end = r.out.find("\n  ", r.out.find("previous:", start));
         return r.out.substr(start, end == std::string::npos ? std::string::npos : end - start + 1);
@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(Undo, RestorePutsBackTheDatabaseBeforeTheUpdateAndASecondRestoreTheUpdate) {
-    const std::string path = install(0);
+    const std::string path = install(ProductIndex{0});
     const std::string before = read_file(path);
     ASSERT_EQ(run({sample}).status, kSuccess);
     const std::string updated = read_file(path);
@@ -42,17 +42,17 @@ TEST_F(Undo, RestorePutsBackTheDatabaseBeforeTheUpdateAndASecondRestoreTheUpdate
     EXPECT_EQ(r.status, kSuccess) << r.err;
     EXPECT_EQ(r.out, "Restored Skelmar Builder\n");
     EXPECT_EQ(read_file(path), before);
-    EXPECT_EQ(read_file(previous_of(0)), updated);
+    EXPECT_EQ(read_file(previous_of(ProductIndex{0})), updated);
 
     r = run({"--restore", "--targets", "skelmar-builder"});
     EXPECT_EQ(r.status, kSuccess) << r.err;
     EXPECT_EQ(read_file(path), updated);
-    EXPECT_EQ(read_file(previous_of(0)), before);
+    EXPECT_EQ(read_file(previous_of(ProductIndex{0})), before);
 }
 
 TEST_F(Undo, ATargetWithoutAPreviousDatabaseIsRefusedWhenNamedAndPassedOverOtherwise) {
-    install(0);
-    install(1);
+    install(ProductIndex{0});
+    install(ProductIndex{1});
     ASSERT_EQ(run({"--targets", "skelmar-builder", sample}).status, kSuccess);
 
     Result r = run({"--restore", "--targets", "skelmar-console"});
@@ -66,7 +66,7 @@ TEST_F(Undo, ATargetWithoutAPreviousDatabaseIsRefusedWhenNamedAndPassedOverOther
 }
 
 TEST_F(Undo, NothingKeptToRestoreIsAFailureThatSaysSo) {
-    const std::string path = install(0);
+    const std::string path = install(ProductIndex{0});
     const std::string before = read_file(path);
     const Result r = run({"--restore"});
     EXPECT_EQ(r.status, kFailed);
@@ -89,8 +89,8 @@ void PrintTo(const RestoreCase& c, std::ostream* out) { *out << c.name; }
 class RestoreWhileAnUpdateRuns : public Undo, public testing::WithParamInterface<RestoreCase> {};
 
 TEST_P(RestoreWhileAnUpdateRuns, SaysOnlyThatAnotherUpdateIsRunning) {
-    const std::string kept = install(0);
-    install(1);
+    const std::string kept = install(ProductIndex{0});
+    install(ProductIndex{1});
     ASSERT_EQ(run({"--targets", "skelmar-builder", sample}).status, kSuccess);
     const std::string updated = read_file(kept);
     const FileLock running(work_file(std::string(kUpdateLockName)));
@@ -113,29 +113,30 @@ INSTANTIATE_TEST_SUITE_P(Choices, RestoreWhileAnUpdateRuns,
                          });
 
 TEST_F(Undo, AFailedPublishKeepsThePreviousDatabaseAlreadyKept) {
-    install(0);
-    const std::string path = install(1);
+    install(ProductIndex{0});
+    const std::string path = install(ProductIndex{1});
     ASSERT_EQ(run({sample}).status, kSuccess);
-    const std::string kept = read_file(previous_of(1));
-    const std::string recorded = listed(1);
+    const std::string kept = read_file(previous_of(ProductIndex{1}));
+    const std::string recorded = listed(ProductIndex{1});
 
     const test::RunningProduct product(path, test::RunningProduct::Mode::Writing);
     ASSERT_EQ(run({"--categories", "waypoints", sample}).status, kSomeNotUpdated);
-    EXPECT_EQ(read_file(previous_of(1)), kept);
-    EXPECT_FALSE(fs::exists(previous_of(1) + ".taking"));
-    EXPECT_EQ(listed(1), recorded);
+    EXPECT_EQ(read_file(previous_of(ProductIndex{1})), kept);
+    EXPECT_FALSE(fs::exists(previous_of(ProductIndex{1}) + ".taking"));
+    EXPECT_EQ(listed(ProductIndex{1}), recorded);
 }
 
 TEST_F(Undo, TheRecordFollowsPartialUpdates) {
-    install(0);
-    EXPECT_NE(listed(0).find(
-                  "holds: unknown\n    updated: never by this program\n    previous: none kept\n"),
-              std::string::npos)
-        << listed(0);
+    install(ProductIndex{0});
+    EXPECT_NE(
+        listed(ProductIndex{0})
+            .find("holds: unknown\n    updated: never by this program\n    previous: none kept\n"),
+        std::string::npos)
+        << listed(ProductIndex{0});
 
     const CycleFolder first("2601", "2601", "2603", "2601");
     ASSERT_EQ(run({"--categories", "waypoints", first.path()}).status, kSuccess);
-    std::string lines = listed(0);
+    std::string lines = listed(ProductIndex{0});
     EXPECT_NE(
         lines.find("holds: airports unknown, navaids unknown, waypoints 2603, airways unknown\n"),
         std::string::npos)
@@ -147,7 +148,7 @@ TEST_F(Undo, TheRecordFollowsPartialUpdates) {
 
     const CycleFolder second("2606", "", "2606", "2606");
     ASSERT_EQ(run({"--categories", "airports,navaids", second.path()}).status, kSuccess);
-    lines = listed(0);
+    lines = listed(ProductIndex{0});
     EXPECT_NE(lines.find("holds: airports 2606, navaids none, waypoints 2603, airways unknown\n"),
               std::string::npos)
         << lines;
@@ -159,9 +160,9 @@ TEST_F(Undo, TheRecordFollowsPartialUpdates) {
 }
 
 TEST_F(Undo, ListWithTargetsShowsOnlyThose) {
-    install(0);
-    install(5);
-    const std::string db = install(6);
+    install(ProductIndex{0});
+    install(ProductIndex{5});
+    const std::string db = install(ProductIndex{6});
     const Result r = run({"--list", "--targets", "efis-gps3"});
     EXPECT_EQ(r.status, kSuccess) << r.err;
     EXPECT_NE(r.out.find("efis-gps3\tBrannock 3 EFIS GPS\t" + db), std::string::npos) << r.out;
@@ -170,11 +171,13 @@ TEST_F(Undo, ListWithTargetsShowsOnlyThose) {
 }
 
 TEST_F(Undo, ListShowsADatabaseChangedBehindTheProgramsBack) {
-    const std::string path = install(0);
+    const std::string path = install(ProductIndex{0});
     ASSERT_EQ(run({sample}).status, kSuccess);
-    EXPECT_EQ(listed(0).find("changed since"), std::string::npos) << listed(0);
+    EXPECT_EQ(listed(ProductIndex{0}).find("changed since"), std::string::npos)
+        << listed(ProductIndex{0});
     test::sql_exec(path, "INSERT INTO NavWPT (WPTName) VALUES ('MINE');");
-    EXPECT_NE(listed(0).find(", changed since\n"), std::string::npos) << listed(0);
+    EXPECT_NE(listed(ProductIndex{0}).find(", changed since\n"), std::string::npos)
+        << listed(ProductIndex{0});
 }
 
 struct MixedCase {
@@ -187,7 +190,7 @@ struct MixedCase {
 class MixedCycles : public Undo, public testing::WithParamInterface<MixedCase> {};
 
 TEST_P(MixedCycles, AreWarnedOfOnceBeforeTheFirstConversion) {
-    install(0);
+    install(ProductIndex{0});
     const MixedCase& c = GetParam();
     const CycleFolder folder(c.cycles[0], c.cycles[1], c.cycles[2], c.cycles[3]);
     std::vector<std::string> args = c.categories;

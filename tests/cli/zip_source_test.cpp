@@ -23,31 +23,31 @@ protected:
     // database and each previous database.
     std::vector<std::string> update_from(const std::string& source) {
         const test::AppDataSandbox sandbox;
-        install(0);
-        install(5);
+        install(ProductIndex{0});
+        install(ProductIndex{5});
         const Result r = run({source});
         std::vector<std::string> left{std::to_string(r.status), r.out};
-        for (const std::size_t row : {std::size_t{0}, std::size_t{5}}) {
-            left.push_back(read_file(target_path(TargetTable[row])));
+        for (const ProductIndex product : {ProductIndex{0}, ProductIndex{5}}) {
+            left.push_back(read_file(target_path(TargetTable[product])));
             left.push_back(read_file(
-                previous_database_path(sandbox / "Orvanel/Quillstrom/", TargetTable[row])));
+                previous_database_path(sandbox / "Orvanel/Quillstrom/", TargetTable[product])));
         }
         return left;
     }
 
     // The products as installed, for the refusals to be compared with.
     void install_two() {
-        for (const std::size_t row : {std::size_t{0}, std::size_t{5}})
-            before.push_back(read_file(install(row)));
+        for (const ProductIndex product : {ProductIndex{0}, ProductIndex{5}})
+            before.push_back(read_file(install(product)));
     }
 
     void expect_products_as_before() {
         for (std::size_t n = 0; n < 2; ++n) {
-            const std::size_t row = n == 0 ? 0 : 5;
-            EXPECT_EQ(read_file(target_path(TargetTable[row])), before[n])
-                << TargetTable[row].caption;
-            EXPECT_FALSE(
-                fs::exists(test::fs_path(previous_database_path(work_file(""), TargetTable[row]))))
+            const ProductIndex product = n == 0 ? ProductIndex{0} : ProductIndex{5};
+            EXPECT_EQ(read_file(target_path(TargetTable[product])), before[n])
+                << TargetTable[product].caption;
+            EXPECT_FALSE(fs::exists(
+                test::fs_path(previous_database_path(work_file(""), TargetTable[product]))))
                 << "nothing published, so nothing kept";
         }
     }
@@ -81,7 +81,7 @@ TEST_F(ZipSource, ListAndCheckReadTheZipAsTheFolder) {
     std::vector<ZipMember> members = test::members_of_folder(sample);
     members.pop_back(); // no airways
     test::write_file(zip, test::zip_bytes(members));
-    install(0);
+    install(ProductIndex{0});
 
     const Result listed = run({"--list", zip});
     EXPECT_EQ(listed.status, kSuccess) << listed.err;

@@ -23,10 +23,10 @@ constexpr std::size_t kCopyBuffer = 1 << 16;
 TEST(CopiesAheadTest, StoppedAndDroppedWhileCopyingItMakesNoOtherCopyAndRemovesAll) {
     const AppDataSandbox appdata;
     constexpr TargetSelection kTwoTargets{true, false, false, false, false, true, false, false};
-    for (std::size_t row = 0; row < kTargetCount; ++row) {
-        if (!kTwoTargets[row]) continue;
-        make_folders(target_folder(TargetTable[row]));
-        create_product_database(target_path(TargetTable[row]));
+    for (const ProductIndex product : kProductIndices) {
+        if (!kTwoTargets[product]) continue;
+        make_folders(target_folder(TargetTable[product]));
+        create_product_database(target_path(TargetTable[product]));
     }
     const std::string source = appdata / "GPS.db";
     create_product_database(source);
@@ -48,9 +48,9 @@ TEST(CopiesAheadTest, StoppedAndDroppedWhileCopyingItMakesNoOtherCopyAndRemovesA
     ahead.reset();
 
     EXPECT_EQ(copies_begun, 1);
-    for (std::size_t row = 0; row < kTargetCount; ++row) {
-        if (!kTwoTargets[row]) continue;
-        EXPECT_FALSE(anything_exists(target_path(TargetTable[row]) + ".tmp"));
+    for (const ProductIndex product : kProductIndices) {
+        if (!kTwoTargets[product]) continue;
+        EXPECT_FALSE(anything_exists(target_path(TargetTable[product]) + ".tmp"));
     }
 }
 

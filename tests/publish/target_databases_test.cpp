@@ -31,7 +31,7 @@ using test::sql_rows;
 using test::write_file;
 
 struct PathCase {
-    std::size_t row;
+    ProductIndex product;
     std::string below_appdata;
 };
 
@@ -41,30 +41,32 @@ class TargetPathTest : public testing::TestWithParam<PathCase> {};
 
 TEST_P(TargetPathTest, KeepsFolderAndFileNamesAsWritten) {
     test::AppDataSandbox appdata;
-    EXPECT_EQ(target_path(TargetTable[GetParam().row]), appdata / GetParam().below_appdata);
+    EXPECT_EQ(target_path(TargetTable[GetParam().product]), appdata / GetParam().below_appdata);
 }
 
-INSTANTIATE_TEST_SUITE_P(TableOrder, TargetPathTest,
-                         testing::Values(PathCase{0, "Orvanel/Skelmar Builder/GPS.DB"},
-                                         PathCase{1, "Orvanel/Skelmar Console/GPS.DB"},
-                                         PathCase{2, "Halvern/Corvistan/NavData/GPS.DB"},
-                                         PathCase{3, "Halvern/Corvistan/NavDataGPSEFIS/GPSEFIS.DB"},
-                                         PathCase{4, "Halvern/Corvistan/NavDataGPSMFD/GPSMFD.DB"},
-                                         PathCase{5, "Orvanel/Brannock3/NavData/GPS.DB"},
-                                         PathCase{6, "Orvanel/Brannock3/NavDataGPSEFIS/GPSEFIS.DB"},
-                                         PathCase{7, "Orvanel/Brannock3/NavDataGPSMFD/GPSMFD.DB"}));
+INSTANTIATE_TEST_SUITE_P(
+    TableOrder, TargetPathTest,
+    testing::Values(PathCase{ProductIndex{0}, "Orvanel/Skelmar Builder/GPS.DB"},
+                    PathCase{ProductIndex{1}, "Orvanel/Skelmar Console/GPS.DB"},
+                    PathCase{ProductIndex{2}, "Halvern/Corvistan/NavData/GPS.DB"},
+                    PathCase{ProductIndex{3}, "Halvern/Corvistan/NavDataGPSEFIS/GPSEFIS.DB"},
+                    PathCase{ProductIndex{4}, "Halvern/Corvistan/NavDataGPSMFD/GPSMFD.DB"},
+                    PathCase{ProductIndex{5}, "Orvanel/Brannock3/NavData/GPS.DB"},
+                    PathCase{ProductIndex{6}, "Orvanel/Brannock3/NavDataGPSEFIS/GPSEFIS.DB"},
+                    PathCase{ProductIndex{7}, "Orvanel/Brannock3/NavDataGPSMFD/GPSMFD.DB"}));
 
 // An application-data folder holding product databases and a work folder.
 class TargetDatabasesTest : public testing::Test {
 protected:
     void SetUp() override { work_folder_ = make_work_folder(); }
 
-    static std::string path_of(std::size_t row) { return target_path(TargetTable[row]); }
-    // Installs a product database whose one waypoint names its row.
-    std::string install(std::size_t row) {
-        test::make_folders(target_folder(TargetTable[row]));
-        test::create_product_database(path_of(row), marker_row("OLD" + std::to_string(row)));
-        return path_of(row);
+    static std::string path_of(ProductIndex product) { return target_path(TargetTable[product]); }
+    // Installs a product database whose one waypoint is named after its place.
+    std::string install(ProductIndex product) {
+        test::make_folders(target_folder(TargetTable[product]));
+        test::create_product_database(path_of(product),
+                                      marker_row("OLD" + std::to_string(index_of(product))));
+        return path_of(product);
     }
     static std::string marker_row(const std::string& name) {
         return "INSERT INTO NavWPT(WPTName) VALUES('" + name + "');";
@@ -90,23 +92,23 @@ protected:
 };
 
 TEST_F(TargetDatabasesTest, DetectsFilesAndFollowsLinks) {
-    install(1);
+    install(ProductIndex{1});
     test::write_file(appdata_ / "elsewhere.db", "linked");
-    test::make_folders(target_folder(TargetTable[5]));
-    fs::create_symlink(appdata_ / "elsewhere.db", target_path(TargetTable[5]));
-    test::make_folders(target_folder(TargetTable[3]));
-    fs::create_symlink(appdata_ / "gone.db", target_path(TargetTable[3]));
+    test::make_folders(target_folder(TargetTable[ProductIndex{5}]));
+    fs::create_symlink(appdata_ / "elsewhere.db", target_path(TargetTable[ProductIndex{5}]));
+    test::make_folders(target_folder(TargetTable[ProductIndex{3}]));
+    fs::create_symlink(appdata_ / "gone.db", target_path(TargetTable[ProductIndex{3}]));
     // A folder in place of the file is found, so that a run names it.
-    test::make_folders(target_path(TargetTable[4]));
+    test::make_folders(target_path(TargetTable[ProductIndex{4}]));
 
     const TargetSelection expected{false, true, false, false, true, true, false, false};
     EXPECT_EQ(detect_targets(), expected);
 }
 
 TEST_F(TargetDatabasesTest, SeedsFromTheFirstSelectedTarget) {
-    install(0);
-    install(1);
-    install(4);
+    install(ProductIndex{0});
+    install(ProductIndex{1});
+    install(ProductIndex{4});
     write_file(work_database(), std::string(1000, 'w'));
 
     seed_work_database({false, true, false, false, true, false, false, false}, work_folder_);
@@ -116,10 +118,11 @@ TEST_F(TargetDatabasesTest, SeedsFromTheFirstSelectedTarget) {
 }
 
 TEST_F(TargetDatabasesTest, SeedingReadsWhatTheProductCommitted) {
-    test::make_folders(target_folder(TargetTable[0]));
-    test::leave_wal_behind(path_of(0), test::waypoint_rows("WAL", 3000));
-    test::make_folders(target_folder(TargetTable[1]));
-    test::leave_hot_journal(path_of(1), test::waypoint_rows("KEPT", 3000), "DELETE FROM NavWPT;");
+    test::make_folders(target_folder(TargetTable[ProductIndex{0}]));
+    test::leave_wal_behind(path_of(ProductIndex{0}), test::waypoint_rows("WAL", 3000));
+    test::make_folders(target_folder(TargetTable[ProductIndex{1}]));
+    test::leave_hot_journal(path_of(ProductIndex{1}), test::waypoint_rows("KEPT", 3000),
+                            "DELETE FROM NavWPT;");
 
     seed_work_database({true, false, false, false, false, false, false, false}, work_folder_);
     EXPECT_EQ(sql_count(work_database(), "SELECT count(*) FROM NavWPT WHERE WPTName LIKE 'WAL%'"),
@@ -136,7 +139,7 @@ TEST_F(TargetDatabasesTest, SeedingReadsWhatTheProductCommitted) {
 }
 
 TEST_F(TargetDatabasesTest, SeedingWithoutASelectedTargetFails) {
-    install(0);
+    install(ProductIndex{0});
     try {
         seed_work_database({}, work_folder_);
         FAIL() << "seeded without a selection";
@@ -160,11 +163,11 @@ void PrintTo(const BrokenSeedCase& c, std::ostream* out) { *out << c.name; }
 class BrokenSeedTest : public TargetDatabasesTest,
                        public testing::WithParamInterface<BrokenSeedCase> {
 protected:
-    // Row 2 broken as the case says, row 3 a sound product database.
-    std::string break_row_2() {
-        const std::string broken = install(2);
+    // Product 2 broken as the case says, product 3 a sound product database.
+    std::string break_product_2() {
+        const std::string broken = install(ProductIndex{2});
         GetParam().break_it(broken);
-        install(3);
+        install(ProductIndex{3});
         return broken;
     }
     std::string expected_reason(const std::string& broken) const {
@@ -173,13 +176,13 @@ protected:
 };
 
 TEST_P(BrokenSeedTest, IsPassedOverForTheNextSelectedTarget) {
-    const std::string broken = break_row_2();
+    const std::string broken = break_product_2();
 
     const std::vector<TargetOutcome> passed_over =
         seed_work_database({false, false, true, true, false, false, false, false}, work_folder_);
 
     ASSERT_EQ(passed_over.size(), 1u);
-    EXPECT_EQ(passed_over[0].row, 2u);
+    EXPECT_EQ(passed_over[0].product, ProductIndex{2});
     EXPECT_FALSE(passed_over[0].written);
     EXPECT_EQ(passed_over[0].reason.substr(0, expected_reason(broken).size()),
               expected_reason(broken));
@@ -187,7 +190,7 @@ TEST_P(BrokenSeedTest, IsPassedOverForTheNextSelectedTarget) {
 }
 
 TEST_P(BrokenSeedTest, AloneFailsTheSeedingNamingIt) {
-    const std::string broken = break_row_2();
+    const std::string broken = break_product_2();
     try {
         seed_work_database({false, false, true, false, false, false, false, false}, work_folder_);
         FAIL() << "seeded from a file that is no product database";
@@ -221,25 +224,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BrokenSeedCase>& case_info) { return case_info.param.name; });
 
 TEST_F(TargetDatabasesTest, PublishingGoesOnPastTargetsThatCannotBeWritten) {
-    for (std::size_t row = 0; row < kTargetCount; ++row) install(row);
+    for (const ProductIndex product : kProductIndices) install(product);
     make_work_database();
-    const std::size_t vanished = 2;
+    const ProductIndex vanished{2};
     fs::remove_all(target_folder(TargetTable[vanished]));
-    const std::size_t blocked = 6;
+    const ProductIndex blocked{6};
     const std::string in_the_way = path_of(blocked) + ".tmp";
     const std::string blocked_bytes = read_file(path_of(blocked));
     test::make_folders(in_the_way);
     write_file(in_the_way + "/keep", "not ours");
 
     TargetSelection selected;
-    selected.fill(true);
-    selected[0] = false;
+    selected.values.fill(true);
+    selected[ProductIndex{0}] = false;
     const std::vector<TargetOutcome> results = publish_work_database(selected, work_folder_);
 
     ASSERT_EQ(results.size(), 7u);
     for (const TargetOutcome& result : results) {
-        const std::string path = path_of(result.row);
-        if (result.row == vanished || result.row == blocked) {
+        const std::string path = path_of(result.product);
+        if (result.product == vanished || result.product == blocked) {
             EXPECT_FALSE(result.written) << path;
             EXPECT_FALSE(result.reason.empty()) << path;
             continue;
@@ -248,18 +251,19 @@ TEST_F(TargetDatabasesTest, PublishingGoesOnPastTargetsThatCannotBeWritten) {
         EXPECT_EQ(read_file(path), read_file(work_database())) << path;
         EXPECT_FALSE(fs::exists(path + ".tmp")) << path;
     }
-    EXPECT_EQ(results.front().row, 1u);
+    EXPECT_EQ(results.front().product, ProductIndex{1});
     EXPECT_EQ(read_file(path_of(blocked)), blocked_bytes);
     EXPECT_EQ(read_file(in_the_way + "/keep"), "not ours");
     EXPECT_FALSE(fs::exists(target_folder(TargetTable[vanished])));
-    EXPECT_EQ(waypoints(path_of(0)), std::vector<std::string>{"OLD0"}) << "not selected";
+    EXPECT_EQ(waypoints(path_of(ProductIndex{0})), std::vector<std::string>{"OLD0"})
+        << "not selected";
 }
 
 TEST_F(TargetDatabasesTest, AFailedReplaceRemovesItsTemporaryFile) {
-    const std::string occupied = path_of(3);
+    const std::string occupied = path_of(ProductIndex{3});
     test::make_folders(occupied);
     write_file(occupied + "/inside", "folder content");
-    const std::string next = install(4);
+    const std::string next = install(ProductIndex{4});
     make_work_database();
 
     const std::vector<TargetOutcome> results =
@@ -274,7 +278,7 @@ TEST_F(TargetDatabasesTest, AFailedReplaceRemovesItsTemporaryFile) {
 }
 
 TEST_F(TargetDatabasesTest, PublishingRecreatesAVanishedFileInAnExistingFolder) {
-    const std::string path = install(7);
+    const std::string path = install(ProductIndex{7});
     fs::remove(path);
     make_work_database();
 
@@ -289,12 +293,14 @@ TEST_F(TargetDatabasesTest, PublishingRecreatesAVanishedFileInAnExistingFolder) 
 // Whatever a killed product left beside its database, the product then opens
 // the new cycle, whole, and nothing of the old file replays into it.
 TEST_F(TargetDatabasesTest, PublishingOverWhatAKilledProductLeftGivesTheNewDatabase) {
-    test::make_folders(target_folder(TargetTable[0]));
-    test::leave_wal_behind(path_of(0), test::waypoint_rows("WAL", 3000));
-    test::make_folders(target_folder(TargetTable[1]));
-    test::leave_hot_journal(path_of(1), test::waypoint_rows("OLD", 3000), "DELETE FROM NavWPT;");
-    install(2);
-    test::sql_exec(path_of(2), "PRAGMA page_size = 1024; PRAGMA journal_mode = WAL; VACUUM;");
+    test::make_folders(target_folder(TargetTable[ProductIndex{0}]));
+    test::leave_wal_behind(path_of(ProductIndex{0}), test::waypoint_rows("WAL", 3000));
+    test::make_folders(target_folder(TargetTable[ProductIndex{1}]));
+    test::leave_hot_journal(path_of(ProductIndex{1}), test::waypoint_rows("OLD", 3000),
+                            "DELETE FROM NavWPT;");
+    install(ProductIndex{2});
+    test::sql_exec(path_of(ProductIndex{2}),
+                   "PRAGMA page_size = 1024; PRAGMA journal_mode = WAL; VACUUM;");
     make_work_database();
 
     const std::vector<TargetOutcome> results =
@@ -303,8 +309,9 @@ TEST_F(TargetDatabasesTest, PublishingOverWhatAKilledProductLeftGivesTheNewDatab
     ASSERT_EQ(results.size(), 3u);
     for (const TargetOutcome& result : results) {
         EXPECT_TRUE(result.written) << result.reason;
-        EXPECT_EQ(waypoints(path_of(result.row)), std::vector<std::string>{"NEW"}) << result.row;
-        expect_sound(path_of(result.row));
+        EXPECT_EQ(waypoints(path_of(result.product)), std::vector<std::string>{"NEW"})
+            << index_of(result.product);
+        expect_sound(path_of(result.product));
     }
 }
 
@@ -314,11 +321,11 @@ class HeldTargetTest : public TargetDatabasesTest,
                        public testing::WithParamInterface<test::RunningProduct::Mode> {};
 
 TEST_P(HeldTargetTest, IsReportedAndKept) {
-    install(0);
-    install(1);
+    install(ProductIndex{0});
+    install(ProductIndex{1});
     make_work_database();
-    const test::RunningProduct product(path_of(0), GetParam());
-    const std::string held_bytes = read_file(path_of(0));
+    const test::RunningProduct product(path_of(ProductIndex{0}), GetParam());
+    const std::string held_bytes = read_file(path_of(ProductIndex{0}));
 
     const std::vector<TargetOutcome> results =
         publish_work_database({true, true, false, false, false, false, false, false}, work_folder_);
@@ -326,10 +333,10 @@ TEST_P(HeldTargetTest, IsReportedAndKept) {
     ASSERT_EQ(results.size(), 2u);
     EXPECT_FALSE(results[0].written);
     EXPECT_EQ(results[0].reason, kInUseReason);
-    EXPECT_EQ(read_file(path_of(0)), held_bytes);
-    EXPECT_FALSE(fs::exists(path_of(0) + ".tmp"));
+    EXPECT_EQ(read_file(path_of(ProductIndex{0})), held_bytes);
+    EXPECT_FALSE(fs::exists(path_of(ProductIndex{0}) + ".tmp"));
     EXPECT_TRUE(results[1].written) << results[1].reason;
-    EXPECT_EQ(waypoints(path_of(1)), std::vector<std::string>{"NEW"});
+    EXPECT_EQ(waypoints(path_of(ProductIndex{1})), std::vector<std::string>{"NEW"});
 }
 
 // A product that is not running: the staged copy is renamed over its file,
@@ -347,7 +354,7 @@ class ClosedProductTest : public TargetDatabasesTest,
                           public testing::WithParamInterface<ClosedProductCase> {};
 
 TEST_P(ClosedProductTest, IsReplacedAndItsOldFileKept) {
-    const std::string path = install(0);
+    const std::string path = install(ProductIndex{0});
     GetParam().leave(path);
     const std::string old_bytes = read_file(path);
     make_work_database();
@@ -360,7 +367,7 @@ TEST_P(ClosedProductTest, IsReplacedAndItsOldFileKept) {
     EXPECT_EQ(results[0].path, PublishPath::Replaced);
     EXPECT_TRUE(results[0].kept_previous);
     EXPECT_TRUE(read_file(path) == read_file(work_database())) << "not the work database's bytes";
-    const std::string previous = previous_database_path(work_folder_, TargetTable[0]);
+    const std::string previous = previous_database_path(work_folder_, TargetTable[ProductIndex{0}]);
     EXPECT_TRUE(read_file(previous) == old_bytes) << "not the old file's bytes";
     EXPECT_FALSE(fs::exists(path + ".tmp"));
     EXPECT_FALSE(fs::exists(previous + ".taking"));
@@ -381,8 +388,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClosedProductTest,
 // product keeps its database byte for byte and its previous database, no
 // staged file is left, and the next product is still updated.
 TEST_F(TargetDatabasesTest, ADiskFillingUpWhileStagingLeavesTheProductAsItWas) {
-    const std::string path = install(0);
-    install(1);
+    const std::string path = install(ProductIndex{0});
+    install(ProductIndex{1});
     make_work_database(test::waypoint_rows("FILL", 20000));
     const std::string before = read_file(path);
     std::vector<TargetOutcome> results;
@@ -397,9 +404,9 @@ TEST_F(TargetDatabasesTest, ADiskFillingUpWhileStagingLeavesTheProductAsItWas) {
     EXPECT_EQ(results[0].reason, "cannot write " + path + ".tmp: Disk full");
     EXPECT_TRUE(read_file(path) == before) << "the product database changed";
     EXPECT_FALSE(fs::exists(path + ".tmp"));
-    EXPECT_FALSE(fs::exists(previous_database_path(work_folder_, TargetTable[0])));
+    EXPECT_FALSE(fs::exists(previous_database_path(work_folder_, TargetTable[ProductIndex{0}])));
     EXPECT_TRUE(results[1].written) << results[1].reason;
-    EXPECT_EQ(waypoints(path_of(1)).front(), "NEW");
+    EXPECT_EQ(waypoints(path_of(ProductIndex{1})).front(), "NEW");
 }
 
 // A product that has its database open but is not using it does not keep it
@@ -407,11 +414,11 @@ TEST_F(TargetDatabasesTest, ADiskFillingUpWhileStagingLeavesTheProductAsItWas) {
 // Windows (which refuses that) has it written in place, its old content kept
 // as the previous database. The next target, closed, is replaced.
 TEST_F(TargetDatabasesTest, ADatabaseThatAProductHoldsOpenIdleIsUpdated) {
-    install(0);
-    install(1);
+    install(ProductIndex{0});
+    install(ProductIndex{1});
     make_work_database();
     Connection product;
-    product.open(path_of(0));
+    product.open(path_of(ProductIndex{0}));
     Statement read(product, "SELECT count(*) FROM NavWPT");
     ASSERT_TRUE(read.step());
     read.reset();
@@ -421,13 +428,14 @@ TEST_F(TargetDatabasesTest, ADatabaseThatAProductHoldsOpenIdleIsUpdated) {
 
     ASSERT_EQ(results.size(), 2u);
     for (const TargetOutcome& result : results) {
-        EXPECT_TRUE(result.written) << path_of(result.row) << ": " << result.reason;
-        EXPECT_EQ(waypoints(path_of(result.row)), std::vector<std::string>{"NEW"});
-        expect_sound(path_of(result.row));
-        EXPECT_FALSE(fs::exists(path_of(result.row) + ".tmp"));
-        const std::string previous = previous_database_path(work_folder_, TargetTable[result.row]);
+        EXPECT_TRUE(result.written) << path_of(result.product) << ": " << result.reason;
+        EXPECT_EQ(waypoints(path_of(result.product)), std::vector<std::string>{"NEW"});
+        expect_sound(path_of(result.product));
+        EXPECT_FALSE(fs::exists(path_of(result.product) + ".tmp"));
+        const std::string previous =
+            previous_database_path(work_folder_, TargetTable[result.product]);
         EXPECT_EQ(waypoints(previous),
-                  std::vector<std::string>{"OLD" + std::to_string(result.row)});
+                  std::vector<std::string>{"OLD" + std::to_string(index_of(result.product))});
     }
     EXPECT_EQ(results[0].path,
               kRenameReplacesOpenFiles ? PublishPath::Replaced : PublishPath::WrittenInPlace);
@@ -439,22 +447,22 @@ TEST_F(TargetDatabasesTest, ADatabaseThatAProductHoldsOpenIdleIsUpdated) {
 // with no staged copy beside it and nothing kept as its previous database.
 TEST_F(TargetDatabasesTest, ADatabaseHeldWithoutSharingIsReportedAndKept) {
     if (!test::UnsharedHold::kPossible) GTEST_SKIP() << "no share modes on this system";
-    install(0);
-    install(1);
+    install(ProductIndex{0});
+    install(ProductIndex{1});
     make_work_database();
-    const std::string held_bytes = read_file(path_of(0));
+    const std::string held_bytes = read_file(path_of(ProductIndex{0}));
     std::vector<TargetOutcome> results;
     {
-        const test::UnsharedHold product(path_of(0));
+        const test::UnsharedHold product(path_of(ProductIndex{0}));
         results = publish_work_database({true, true, false, false, false, false, false, false},
                                         work_folder_);
     }
     ASSERT_EQ(results.size(), 2u);
     EXPECT_FALSE(results[0].written);
     EXPECT_EQ(results[0].reason, kInUseReason);
-    EXPECT_EQ(read_file(path_of(0)), held_bytes);
-    EXPECT_FALSE(fs::exists(path_of(0) + ".tmp"));
-    EXPECT_FALSE(fs::exists(previous_database_path(work_folder_, TargetTable[0])));
+    EXPECT_EQ(read_file(path_of(ProductIndex{0})), held_bytes);
+    EXPECT_FALSE(fs::exists(path_of(ProductIndex{0}) + ".tmp"));
+    EXPECT_FALSE(fs::exists(previous_database_path(work_folder_, TargetTable[ProductIndex{0}])));
     EXPECT_TRUE(results[1].written) << results[1].reason;
     EXPECT_EQ(results[1].path, PublishPath::Replaced);
 }

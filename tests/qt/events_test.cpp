@@ -27,7 +27,7 @@ using window::Control;
 // subfolder holding the files, in words that fit it even in the narrow window, and its tip says
 // it whole; a path copied from a file manager, in quotes, is taken.
 TEST_F(MainWindowTest, TheStatusBarTellsWhyAFolderOffersNothingAndCopyAsPathIsTaken) {
-    install_product(0);
+    install_product(ProductIndex{0});
     const std::string deep = cycle_ / "Navigraph downloads for the simulator, cycle 2606";
     const std::string subfolder = deep + "/X-Plane 12";
     make_folders(subfolder);
@@ -64,7 +64,7 @@ TEST_F(MainWindowTest, TheStatusBarTellsWhyAFolderOffersNothingAndCopyAsPathIsTa
 // disabling it, Waypoints is offered; with a product installed RUN can be pressed, until the
 // only category is unchecked.
 TEST_F(MainWindowTest, ATypedFolderAndAClickedBoxAreDrawnAsTheModelDecides) {
-    install_product(0);
+    install_product(ProductIndex{0});
     add_source("earth_fix.dat");
     open();
     ASSERT_FALSE(find(Control::Run)->isEnabled());
@@ -83,7 +83,7 @@ TEST_F(MainWindowTest, ATypedFolderAndAClickedBoxAreDrawnAsTheModelDecides) {
 // An unattended start hides the product group; the boxes in it keep their own
 // states, which Qt shows hidden with their group.
 TEST_F(MainWindowTest, ABoxInAHiddenGroupKeepsItsOwnState) {
-    install_product(0);
+    install_product(ProductIndex{0});
     add_all_sources();
     open({cycle(), "start"});
     const auto* box = find<QCheckBox>(Control::SkelmarBuilder);
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ExitKeyTest,
 
 // A folder typed or pasted and ended with Enter is taken; the program goes on.
 TEST_F(MainWindowTest, EnterInTheFolderTextTakesTheFolderAndNeverCloses) {
-    install_product(0);
+    install_product(ProductIndex{0});
     MainWindow& window = open();
     auto* field = find<QLineEdit>(Control::SourceFolder);
     field->setText(cycle());

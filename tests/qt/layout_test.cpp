@@ -49,7 +49,7 @@ TEST_F(MainWindowTest, EachWidgetLiesWhereTheTableSaysInItsGroupWithItsCaption) 
 
 // Every product and category offered, so that no box is left out for being unusable.
 TEST_F(MainWindowTest, TabMovesInTheTablesOrderAndComesBackToRun) {
-    for (std::size_t row = 0; row < kTargetCount; ++row) install_product(row);
+    for (const ProductIndex product : kProductIndices) install_product(product);
     add_all_sources();
     open({cycle()});
     QStringList order;

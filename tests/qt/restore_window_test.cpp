@@ -35,7 +35,7 @@ class QtRestore : public MainWindowTest {
 protected:
     // Updates product 0 from the sample cycle, answering the box.
     void update() {
-        install_product(0, true);
+        install_product(ProductIndex{0}, true);
         open({QString::fromStdString(sample_cycle_folder())});
         answer_next_modal([](QWidget* box) { static_cast<QDialog*>(box)->accept(); });
         find<QAbstractButton>(Control::Run)->click();
@@ -113,8 +113,8 @@ TEST_F(QtRestore, TheGroupsMenuOpensTheWindowAndRestoreBringsBackTheDatabaseAndT
     EXPECT_EQ(shown_.boxes.back(), "Skelmar Builder (cycle 2606)");
     EXPECT_GT(sql_count(db, "SELECT count(*) FROM NavAirway"), 0) << "the update is back";
     const HoldingsRecord record(make_work_folder());
-    ASSERT_TRUE(record.current(TargetTable[0]));
-    EXPECT_EQ(record.current(TargetTable[0])->cycles[0], "2606");
+    ASSERT_TRUE(record.current(TargetTable[ProductIndex{0}]));
+    EXPECT_EQ(record.current(TargetTable[ProductIndex{0}])->cycles[0], "2606");
 }
 
 // From the keyboard's menu key: Esc closes the window and nothing is restored; with its box

@@ -85,7 +85,7 @@ protected:
 // Each line is in the list as soon as the run has written it, each in a row of 13 pixels; the
 // cursor is busy while the work database is loaded and published.
 TEST_F(WindowRun, AllFourCategoriesInOrderThenUpdateComplete) {
-    const std::string db = install_product(2, true);
+    const std::string db = install_product(ProductIndex{2}, true);
     open({sample_});
     auto* list = find<QListWidget>(Control::ProgressList);
     QStringList busy_lines;
@@ -108,7 +108,7 @@ TEST_F(WindowRun, AllFourCategoriesInOrderThenUpdateComplete) {
 }
 
 TEST_F(WindowRun, OnlyWaypointsAndASecondRunStartsWithAnEmptyList) {
-    install_product(0, true);
+    install_product(ProductIndex{0}, true);
     open({sample_});
     for (const Control box : {Control::Airports, Control::NavAids, Control::Airways}) click(box);
     MessageBoxes boxes;
@@ -120,7 +120,7 @@ TEST_F(WindowRun, OnlyWaypointsAndASecondRunStartsWithAnEmptyList) {
 }
 
 TEST_F(WindowRun, UnattendedStartRunsAndClosesByItself) {
-    const std::string db = install_product(5, true);
+    const std::string db = install_product(ProductIndex{5}, true);
     MainWindow& window = open({sample_, "start"});
     MessageBoxes boxes;
     ASSERT_TRUE(wait_until_closed());
@@ -131,7 +131,7 @@ TEST_F(WindowRun, UnattendedStartRunsAndClosesByItself) {
 }
 
 TEST_F(WindowRun, FailureWhileLoadingIsToldInAnErrorBoxAndLeavesTheWindowWide) {
-    install_product(0, true, "ALTER TABLE NavLTP DROP COLUMN ProviderName;");
+    install_product(ProductIndex{0}, true, "ALTER TABLE NavLTP DROP COLUMN ProviderName;");
     open({sample_});
     // As for a user, RUN is clicked in the framed window: the wide width is of the frame.
     ASSERT_TRUE(wait_until_on_screen(*window_));
@@ -156,8 +156,8 @@ TEST_F(WindowRun, FailureWhileLoadingIsToldInAnErrorBoxAndLeavesTheWindowWide) {
 }
 
 TEST_F(WindowRun, TargetThatCannotBeReplacedIsToldInAWarningBox) {
-    install_product(0, true);
-    const std::string stuck = install_product(3, true);
+    install_product(ProductIndex{0}, true);
+    const std::string stuck = install_product(ProductIndex{3}, true);
     make_folders(stuck + ".tmp/blocker");
     open({sample_});
     MessageBoxes boxes;
@@ -178,7 +178,7 @@ TEST_F(WindowRun, TargetThatCannotBeReplacedIsToldInAWarningBox) {
 // Files of two cycles: the warning is a line of the list, and the closing box says the update
 // completed with it.
 TEST_F(WindowRun, AWarningIsAListLineAndTheClosingBoxSaysSo) {
-    install_product(0, true);
+    install_product(ProductIndex{0}, true);
     const CycleFolder mixed("2606", "2606", "2601", "2606");
     open({QString::fromStdString(mixed.path())});
     MessageBoxes boxes;
@@ -209,7 +209,7 @@ TEST_F(WindowRun, AWarningIsAListLineAndTheClosingBoxSaysSo) {
 // A source file without its end line is asked about in a Yes/No box that defaults to No; not
 // answered Yes, the update is refused and the product left as it was.
 TEST_F(WindowRun, ACutShortFileIsAskedAboutAndNoRefusesTheUpdate) {
-    const std::string product = install_product(0, true);
+    const std::string product = install_product(ProductIndex{0}, true);
     const std::string before = read_file(product);
     const CycleFolder cycle("2606", "2606", "2606", "2606");
     const std::string fixes = cycle.path() + "/earth_fix.dat";
@@ -244,7 +244,7 @@ TEST_F(WindowRun, ACutShortFileIsAskedAboutAndNoRefusesTheUpdate) {
 
 // Pointed at, or read out to a keyboard user, a product's box tells the cycle it holds.
 TEST_F(WindowRun, AProductsTipTellsTheCycleItHoldsBeforeAndAfterARun) {
-    install_product(0, true);
+    install_product(ProductIndex{0}, true);
     open({sample_});
     QCheckBox* builder = find<QCheckBox>(Control::SkelmarBuilder);
     EXPECT_TRUE(builder->toolTip().startsWith("Holds: unknown\n"))
@@ -261,7 +261,7 @@ TEST_F(WindowRun, AProductsTipTellsTheCycleItHoldsBeforeAndAfterARun) {
 // Placed near the right edge of the screen's work area, the window widened for a run moves
 // left as far as it must, and no farther; narrowed, it moves back.
 TEST_F(WindowRun, WidenedNearTheRightEdgeTheWindowStaysOnTheWorkArea) {
-    install_product(0, true);
+    install_product(ProductIndex{0}, true);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const int left = area.right() + 1 - window::kNarrowWidth - 10;
     open({sample_, "go", QString::number(left), "40"});
@@ -284,7 +284,7 @@ protected:
     void SetUp() override {
         write_file(cycle_ / "apt.dat", "I\n1100 Version\n1 10 0 0 XAPT Example\n100 short row\n102 "
                                        "H1 40.0 -100.0 0 10 10 1 0 0 0 0\n99\n");
-        install_product(0, true);
+        install_product(ProductIndex{0}, true);
     }
     const QString kError = "Error in apt.dat at line (data read): 100 short row";
 };

@@ -31,8 +31,8 @@ protected:
 // A product is installed, so that only the folder stands in the way. The time allowed only
 // keeps a window that stays open from hanging the tests.
 TEST_P(UnattendedProgram, EndsWithStatusOneAndSaysWhy) {
-    make_folders(target_folder(TargetTable[0]));
-    write_file(target_path(TargetTable[0]), "product database");
+    make_folders(target_folder(TargetTable[ProductIndex{0}]));
+    write_file(target_path(TargetTable[ProductIndex{0}]), "product database");
     const std::string folder = GetParam().exists ? cycle_.path() : cycle_ / "missing";
 
     const ProgramRun run = run_program(QUILL_BINARY_DIR "/quillstrom", {folder, "start"}, 30000);
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
 // gave it.
 TEST(UnattendedProgramWarning, GoesToStandardError) {
     const AppDataSandbox appdata;
-    install_product(0, true);
+    install_product(ProductIndex{0}, true);
     const CycleFolder mixed("2606", "2606", "2601", "2606");
 
     const ProgramRun run =

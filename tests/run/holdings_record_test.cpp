@@ -43,7 +43,7 @@ protected:
 
 TEST_P(RecordedFileTimeTest, ARecordOfEitherBuildTellsChangedSinceOnlyWhenTheFileChanged) {
     const FormCase& c = GetParam();
-    const TargetRow& target = TargetTable[0];
+    const TargetRow& target = TargetTable[ProductIndex{0}];
     test::make_folders(target_folder(target));
     test::create_product_database(target_path(target));
     HoldingsRecord(work_folder_).published(target, {"2606", "2606", "2606", "2606"}, false);
@@ -56,7 +56,7 @@ TEST_P(RecordedFileTimeTest, ARecordOfEitherBuildTellsChangedSinceOnlyWhenTheFil
     ASSERT_TRUE(record);
     EXPECT_EQ(record->current(target)->file_time, stamp.time + c.offset);
     EXPECT_EQ(held_unchanged(*record, target).has_value(), !c.changed_since);
-    const std::string updated = describe_holding(0, work_folder_, record).updated;
+    const std::string updated = describe_holding(ProductIndex{0}, work_folder_, record).updated;
     EXPECT_EQ(updated.find("changed since") != std::string::npos, c.changed_since) << updated;
 }
 

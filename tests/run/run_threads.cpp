@@ -34,10 +34,10 @@ ThreadsRun::ThreadsRun(const std::string& cycle_folder, unsigned threads,
                        const std::function<void(Category)>& before_converting,
                        std::string_view product_sql) {
     const ScopedVariable appdata("APPDATA", appdata_.path());
-    for (std::size_t row = 0; row < kTargetCount; ++row) {
-        if (!RecordingHost::kTargets[row]) continue;
-        make_folders(target_folder(TargetTable[row]));
-        create_product_database(target_path(TargetTable[row]), product_sql);
+    for (const ProductIndex product : kProductIndices) {
+        if (!RecordingHost::kTargets[product]) continue;
+        make_folders(target_folder(TargetTable[product]));
+        create_product_database(target_path(TargetTable[product]), product_sql);
     }
     RecordingHost host(cycle_folder);
     host.before_converting = before_converting;

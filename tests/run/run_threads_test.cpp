@@ -169,7 +169,7 @@ TEST_F(RunThreadsTest, ATargetThatCannotBeReplacedIsToldInItsTurn) {
     // A folder where the temporary copy has to go: the second product cannot be replaced by rename.
     const auto blocked = [](Category category) {
         if (category != Category::Airports) return;
-        make_folders(target_path(TargetTable[5]) + ".tmp/blocker");
+        make_folders(target_path(TargetTable[ProductIndex{5}]) + ".tmp/blocker");
     };
     const ThreadsRun in_order(sample_cycle_folder(), 1, blocked);
     const ThreadsRun alongside(sample_cycle_folder(), 2, blocked);

@@ -50,41 +50,42 @@ CategoryCycles all_of(const std::string& cycle) { return {cycle, cycle, cycle, c
 class RecordTest : public testing::Test {
 protected:
     RecordTest() {
-        for (const std::size_t row : {kFirst, kSecond}) {
-            test::make_folders(target_folder(TargetTable[row]));
-            test::create_product_database(path(row));
+        for (const ProductIndex product : {kFirst, kSecond}) {
+            test::make_folders(target_folder(TargetTable[product]));
+            test::create_product_database(path(product));
         }
     }
 
-    static std::string path(std::size_t row) { return target_path(TargetTable[row]); }
+    static std::string path(ProductIndex product) { return target_path(TargetTable[product]); }
     RunOutcome update(const test::CycleFolder& cycle) {
         Update host(cycle.path(), kBoth);
         return run_update(host, {work_folder_, false});
     }
     // The record says the target holds the cycle, and its file is as it was
     // recorded.
-    void expect_holds(std::size_t row, const std::string& cycle) const {
+    void expect_holds(ProductIndex product, const std::string& cycle) const {
         const std::optional<Holding> current =
-            HoldingsRecord(work_folder_).current(TargetTable[row]);
-        ASSERT_TRUE(current) << row;
-        EXPECT_EQ(current->cycles, all_of(cycle)) << row;
-        EXPECT_EQ((FileStamp{current->file_size, current->file_time}), file_stamp(path(row)))
-            << row << ": the file changed since it was recorded";
+            HoldingsRecord(work_folder_).current(TargetTable[product]);
+        ASSERT_TRUE(current) << TargetTable[product].key;
+        EXPECT_EQ(current->cycles, all_of(cycle)) << TargetTable[product].key;
+        EXPECT_EQ((FileStamp{current->file_size, current->file_time}), file_stamp(path(product)))
+            << TargetTable[product].key << ": the file changed since it was recorded";
     }
-    void expect_previous_holds(std::size_t row, const std::string& cycle) const {
+    void expect_previous_holds(ProductIndex product, const std::string& cycle) const {
         const std::optional<Holding> previous =
-            HoldingsRecord(work_folder_).previous(TargetTable[row]);
-        ASSERT_TRUE(previous) << row;
-        EXPECT_EQ(previous->cycles, all_of(cycle)) << row;
+            HoldingsRecord(work_folder_).previous(TargetTable[product]);
+        ASSERT_TRUE(previous) << TargetTable[product].key;
+        EXPECT_EQ(previous->cycles, all_of(cycle)) << TargetTable[product].key;
     }
 
     // The product opens the database whole, with nothing of a write beside it.
-    static void expect_whole(std::size_t row) {
-        EXPECT_EQ(test::sql_rows(path(row), "PRAGMA integrity_check"),
+    static void expect_whole(ProductIndex product) {
+        EXPECT_EQ(test::sql_rows(path(product), "PRAGMA integrity_check"),
                   std::vector<std::string>{"ok"})
-            << row;
-        EXPECT_FALSE(std::filesystem::exists(path(row) + "-journal")) << row;
-        EXPECT_FALSE(std::filesystem::exists(path(row) + "-wal")) << row;
+            << TargetTable[product].key;
+        EXPECT_FALSE(std::filesystem::exists(path(product) + "-journal"))
+            << TargetTable[product].key;
+        EXPECT_FALSE(std::filesystem::exists(path(product) + "-wal")) << TargetTable[product].key;
     }
 
     // What a kill would leave as the run turns to its second target, looked
@@ -107,8 +108,8 @@ protected:
         });
     }
 
-    static constexpr std::size_t kFirst = 0;
-    static constexpr std::size_t kSecond = 1;
+    static constexpr ProductIndex kFirst{0};
+    static constexpr ProductIndex kSecond{1};
     static constexpr TargetSelection kBoth{true, true, false, false, false, false, false, false};
     int looked_ = 0;
     test::AppDataSandbox appdata_;
@@ -141,10 +142,10 @@ TEST_F(RecordTest, ARestoreKilledAtItsSecondTargetLeavesTheRecordTrue) {
         restore_previous_databases(kBoth, work_folder_, held, lines);
     EXPECT_EQ(looked_, 1);
     ASSERT_EQ(restored.size(), 2u);
-    for (const std::size_t row : {kFirst, kSecond}) {
-        EXPECT_TRUE(restored[row].written) << restored[row].reason;
-        expect_holds(row, "2601");
-        expect_previous_holds(row, "2606");
+    for (const ProductIndex product : {kFirst, kSecond}) {
+        EXPECT_TRUE(restored[index_of(product)].written) << restored[index_of(product)].reason;
+        expect_holds(product, "2601");
+        expect_previous_holds(product, "2606");
     }
     EXPECT_EQ(lines.lines,
               (std::vector<std::string>{"Restored Skelmar Builder", "Restored Skelmar Console"}));

@@ -7,9 +7,9 @@
 
 namespace quill::test {
 
-std::string install_product(std::size_t row, bool real, std::string_view extra_sql) {
-    make_folders(target_folder(TargetTable[row]));
-    const std::string path = target_path(TargetTable[row]);
+std::string install_product(ProductIndex product, bool real, std::string_view extra_sql) {
+    make_folders(target_folder(TargetTable[product]));
+    const std::string path = target_path(TargetTable[product]);
     if (!real) {
         write_file(path, "product database");
         return path;

@@ -24,7 +24,7 @@ class QuotedFolder : public WindowDriver, public testing::WithParamInterface<Sta
 // reads "<folder>\" and both programs take it as that folder, also with more
 // parameters after it.
 TEST_P(QuotedFolder, EndingInABackslashIsThatFolder) {
-    const std::string path = install(0);
+    const std::string path = install(ProductIndex{0});
     const CycleFolder cycle("2606", "2606", "2606", "2606");
     std::vector<std::string> parameters{cycle.path() + "\\"};
     parameters.insert(parameters.end(), GetParam().after_folder.begin(),

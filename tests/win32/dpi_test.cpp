@@ -69,7 +69,7 @@ protected:
 // Opened centred, the window widened for a run at 144 dpi would reach past the screen's right
 // edge: it moves left as far as it must. A failed run leaves it wide.
 TEST_F(At144Dpi, TheWidenedWindowStaysOnTheWorkArea) {
-    install(0, "DROP INDEX NavWPT_WPTName; ALTER TABLE NavWPT DROP COLUMN WPTName;");
+    install(ProductIndex{0}, "DROP INDEX NavWPT_WPTName; ALTER TABLE NavWPT DROP COLUMN WPTName;");
     open({sample_cycle_folder()});
     MessageBoxAnswers boxes;
     click(Control::Run);
@@ -129,7 +129,7 @@ TEST(Win32Dpi, TheWindowAt144DpiPassesItsChecks) {
 }
 
 TEST_F(At144Dpi, KeepsTahomaEveryCaptionWholeAndScaledPictures) {
-    for (std::size_t row = 0; row < kTargetCount; ++row) install(row);
+    for (const ProductIndex product : kProductIndices) install(product);
     win32::MainWindow& window = open({sample_cycle_folder()});
     const UINT dpi = ::GetDpiForWindow(window.handle());
     ASSERT_EQ(dpi, 144u);

@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(Win32Drop, AZipOrFolderDroppedOnTheWindowIsTakenAsIfTyped) {
-    install(1);
+    install(ProductIndex{1});
     write_one_record_source(cycle_.path(), "apt.dat");
     const std::string zip = cycle_ / "navdata.zip";
     write_file(zip,

@@ -68,7 +68,7 @@ TEST_F(DeepFolders, UpdateAProductDatabaseDeeperThanThePathLimits) {
     const std::string cycle = deep_folder(cycle_root.path(), 1100);
     for (const char* name : {"apt.dat", "earth_nav.dat", "earth_fix.dat", "earth_awy.dat"})
         write_file(cycle + "\\" + name, read_file(sample_cycle_folder() + "/" + name));
-    const std::string product = install(0);
+    const std::string product = install(ProductIndex{0});
 
     const ProgramRun run = run_program(tool_program(), {cycle}, 60000);
 
@@ -76,8 +76,9 @@ TEST_F(DeepFolders, UpdateAProductDatabaseDeeperThanThePathLimits) {
     EXPECT_EQ(run.status, 0u) << run.error_output;
     EXPECT_GT(sql_count(product, "SELECT count(*) FROM NavAirway"), 0);
     const std::string work_folder = make_work_folder();
-    EXPECT_TRUE(file_exists(previous_database_path(work_folder, TargetTable[0])));
-    const std::optional<Holding> holding = HoldingsRecord(work_folder).current(TargetTable[0]);
+    EXPECT_TRUE(file_exists(previous_database_path(work_folder, TargetTable[ProductIndex{0}])));
+    const std::optional<Holding> holding =
+        HoldingsRecord(work_folder).current(TargetTable[ProductIndex{0}]);
     ASSERT_TRUE(holding);
     EXPECT_EQ(holding->cycles, (CategoryCycles{"2606", "2606", "2606", "2606"}));
     EXPECT_EQ((FileStamp{holding->file_size, holding->file_time}), file_stamp(product));

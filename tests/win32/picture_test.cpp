@@ -88,7 +88,7 @@ protected:
 
 // A failed run leaves the window wide, its progress list in view.
 TEST_F(Picture, TheNarrowWindowShowsNoPixelOfTheProgressListAndTheWideOneDoes) {
-    install(0, "DROP INDEX NavWPT_WPTName; ALTER TABLE NavWPT DROP COLUMN WPTName;");
+    install(ProductIndex{0}, "DROP INDEX NavWPT_WPTName; ALTER TABLE NavWPT DROP COLUMN WPTName;");
     open({sample_cycle_folder()});
     settle();
     EXPECT_EQ(outer_rect().right - outer_rect().left, window::kNarrowWidth);

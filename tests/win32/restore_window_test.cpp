@@ -98,7 +98,7 @@ void CALLBACK pick_first_item(HWND, UINT, UINT_PTR timer, DWORD) {
 class Win32Restore : public WindowDriver {
 protected:
     void update_twice() {
-        for (const std::size_t row : {kBuilder, kConsole}) paths_[row] = install(row);
+        for (const ProductIndex product : {kBuilder, kConsole}) paths_[product] = install(product);
         const std::string fixes = older_ / "earth_fix.dat";
         std::string text = read_file(fixes);
         text.insert(text.rfind("99"), " 45.30000000  -12.70000000 OLDFX ENRT QX 2105\n");
@@ -111,8 +111,9 @@ protected:
         boxes_.texts.clear();
     }
     // Whether the product holds the waypoint that only cycle 2601 has.
-    bool holds_older(std::size_t row) const {
-        return sql_count(paths_[row], "SELECT count(*) FROM NavWPT WHERE WPTName = 'OLDFX'") == 1;
+    bool holds_older(ProductIndex product) const {
+        return sql_count(paths_[product], "SELECT count(*) FROM NavWPT WHERE WPTName = 'OLDFX'") ==
+               1;
     }
     void restore_from_system_menu() const {
         ::SendMessageW(window_->handle(), WM_SYSCOMMAND, win32::kRestoreCommand, 0);
@@ -135,11 +136,11 @@ protected:
     }
     // What the headless tool's --list says of the product, from its key to its previous
     // database.
-    static std::string listed(std::size_t row) {
+    static std::string listed(ProductIndex product) {
         std::ostringstream out, err;
         EXPECT_EQ(cli::run_cli({"--list"}, out, err), 0) << err.str();
         const std::string text = out.str();
-        const std::size_t start = text.find(std::string(TargetTable[row].key) + "\t");
+        const std::size_t start = text.find(std::string(TargetTable[product].key) + "\t");
         if (start == std::string::npos) return text;
         const std::size_t holds = text.find("holds:", start);
         const std::size_t previous = text.find("previous:", start);
@@ -147,11 +148,11 @@ protected:
                text.substr(previous, text.find('\n', previous) - previous);
     }
 
-    static constexpr std::size_t kBuilder = 0;
-    static constexpr std::size_t kConsole = 1;
+    static constexpr ProductIndex kBuilder{0};
+    static constexpr ProductIndex kConsole{1};
     const CycleFolder older_{"2601", "2601", "2601", "2601"};
     const CycleFolder newer_{"2606", "2606", "2606", "2606"};
-    std::array<std::string, kTargetCount> paths_;
+    PerProduct<std::string> paths_;
     MessageBoxAnswers boxes_;
     const Deadline deadline_{120000};
 };

@@ -51,8 +51,8 @@ private:
 class WindowDriver : public testing::Test {
 protected:
     // Makes a fresh product database from the bundled schema; its path.
-    static std::string install(std::size_t row, std::string_view extra_sql = {}) {
-        return install_product(row, true, extra_sql);
+    static std::string install(ProductIndex product, std::string_view extra_sql = {}) {
+        return install_product(product, true, extra_sql);
     }
     win32::MainWindow& open(std::vector<std::string> parameters = {});
     HWND control(window::Control control) const;

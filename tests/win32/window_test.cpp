@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(Win32Window, ATypedFolderOffersItsFilesAndRunFollowsTheBoxes) {
-    install(1);
+    install(ProductIndex{1});
     write_file(cycle_ / "earth_fix.dat", "I\n1100 Version\n");
     write_file(cycle_ / "Earth_Awy.dat", "I\n1100 Version\n");
     open();
@@ -54,7 +54,7 @@ TEST_F(Win32Window, ATypedFolderOffersItsFilesAndRunFollowsTheBoxes) {
 // subfolder holding the files, in words that leave the folder to the text beside it, and its tip
 // says it whole; a path copied from Explorer, in quotes, is taken.
 TEST_F(Win32Window, TheStatusBarTellsWhyAFolderOffersNothingAndCopyAsPathIsTaken) {
-    install(0);
+    install(ProductIndex{0});
     const std::string subfolder = cycle_ / "X-Plane 12";
     make_folders(subfolder);
     write_one_record_source(subfolder, "earth_fix.dat");
@@ -78,8 +78,8 @@ TEST_F(Win32Window, TheStatusBarTellsWhyAFolderOffersNothingAndCopyAsPathIsTaken
 }
 
 TEST_F(Win32Window, RunUpdatesTheCheckedProductsAndSaysSo) {
-    const std::string updated = install(0);
-    const std::string left_alone = install(5);
+    const std::string updated = install(ProductIndex{0});
+    const std::string left_alone = install(ProductIndex{5});
     const std::string before = read_file(left_alone);
     open({sample_cycle_folder()});
     click(Control::EfisBrannock3);
@@ -102,7 +102,7 @@ TEST_F(Win32Window, RunUpdatesTheCheckedProductsAndSaysSo) {
 // takes the focus in the table's order, and comes back to RUN; the narrow
 // window's hidden progress list takes none.
 TEST_F(Win32Window, TabMovesInTheTablesOrder) {
-    for (std::size_t row = 0; row < kTargetCount; ++row) install(row);
+    for (const ProductIndex product : kProductIndices) install(product);
     win32::MainWindow& window = open({sample_cycle_folder()});
     std::vector<HWND> expected;
     for (const Control control : window::kTabOrder)
@@ -117,7 +117,7 @@ TEST_F(Win32Window, TabMovesInTheTablesOrder) {
 }
 
 TEST_F(Win32Window, AFailedRunIsToldInABoxAndLeavesTheWindowWideAndUsable) {
-    install(0, "DROP INDEX NavWPT_WPTName; ALTER TABLE NavWPT DROP COLUMN WPTName;");
+    install(ProductIndex{0}, "DROP INDEX NavWPT_WPTName; ALTER TABLE NavWPT DROP COLUMN WPTName;");
     open({sample_cycle_folder()});
     MessageBoxAnswers boxes;
     click(Control::Run);
@@ -132,7 +132,7 @@ TEST_F(Win32Window, AFailedRunIsToldInABoxAndLeavesTheWindowWideAndUsable) {
 // A source file without its end line is asked about in a Yes/No box that defaults to No;
 // answered No, the update is refused and the product left as it was.
 TEST_F(Win32Window, ACutShortFileIsAskedAboutAndNoRefusesTheUpdate) {
-    const std::string product = install(0);
+    const std::string product = install(ProductIndex{0});
     const std::string before = read_file(product);
     const CycleFolder cycle("2606", "2606", "2606", "2606");
     const std::string fixes = cycle.path() + "/earth_fix.dat";
@@ -163,7 +163,7 @@ TEST_F(Win32Window, ACutShortFileIsAskedAboutAndNoRefusesTheUpdate) {
 // Files of two cycles: the warning is the list's first line, which can be scrolled along, and
 // the closing box says the update completed with it; the product's tip tells what it holds.
 TEST_F(Win32Window, AWarningReachesTheListAndATipTellsTheCycleBeforeAndAfterARun) {
-    install(0);
+    install(ProductIndex{0});
     const CycleFolder mixed("2606", "2606", "2601", "2606");
     open({mixed.path()});
     EXPECT_EQ(tip(Control::SkelmarBuilder),
@@ -203,7 +203,7 @@ TEST_F(Win32Window, AWarningReachesTheListAndATipTellsTheCycleBeforeAndAfterARun
 // A keyboard user reaches the same text: the box with the focus shows its tip until the focus
 // leaves it.
 TEST_F(Win32Window, TheBoxWithTheFocusShowsItsTip) {
-    install(0);
+    install(ProductIndex{0});
     open({sample_cycle_folder()});
     ::SetFocus(control(Control::SkelmarBuilder));
     pump();
@@ -220,7 +220,7 @@ TEST_F(Win32Window, TheBoxWithTheFocusShowsItsTip) {
 // Placed near the right edge of the work area, the window widened for a run moves left as far
 // as it must; a failed run leaves it wide.
 TEST_F(Win32Window, WidenedNearTheRightEdgeTheWindowStaysOnTheWorkArea) {
-    install(0, "DROP INDEX NavWPT_WPTName; ALTER TABLE NavWPT DROP COLUMN WPTName;");
+    install(ProductIndex{0}, "DROP INDEX NavWPT_WPTName; ALTER TABLE NavWPT DROP COLUMN WPTName;");
     RECT work{};
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     const LONG left = work.right - window::kNarrowWidth - 10;
@@ -236,7 +236,7 @@ TEST_F(Win32Window, WidenedNearTheRightEdgeTheWindowStaysOnTheWorkArea) {
 
 // Narrowed after a clean run, the window moved left to stay on the work area goes back.
 TEST_F(Win32Window, NarrowedAfterARunTheWindowGoesBackWhereItWas) {
-    install(0);
+    install(ProductIndex{0});
     RECT work{};
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     const LONG left = work.right - window::kNarrowWidth - 10;
@@ -250,7 +250,7 @@ TEST_F(Win32Window, NarrowedAfterARunTheWindowGoesBackWhereItWas) {
 }
 
 TEST_F(Win32Window, TheUnattendedStartRunsAndClosesWithoutABox) {
-    const std::string path = install(2);
+    const std::string path = install(ProductIndex{2});
     win32::MainWindow& window = open({sample_cycle_folder(), "start"});
     EXPECT_FALSE(visible(Control::TargetGroup));
     EXPECT_FALSE(visible(Control::EfisBrannock)) << "hidden with its group";
@@ -269,7 +269,7 @@ TEST_F(Win32Window, TheUnattendedStartRunsAndClosesWithoutABox) {
 // Enter in the folder text takes the folder typed or pasted and never closes the program; Esc
 // there, and Enter on Exit, do.
 TEST_F(Win32Window, EnterInTheFolderFieldTakesTheFolderAndEscCloses) {
-    install(0);
+    install(ProductIndex{0});
     win32::MainWindow& window = open();
     type_folder(cycle_.path());
     write_one_record_source(cycle_.path(), "earth_fix.dat");
@@ -335,14 +335,14 @@ std::vector<std::string> contents(const std::string& database) {
 // The program itself, as a calling program starts it: it updates a product
 // database exactly as the command-line tool does.
 TEST_F(Win32Window, TheProgramEndsAnUnattendedRunWithItsStatus) {
-    const std::string path = install(0);
+    const std::string path = install(ProductIndex{0});
     const ProgramRun done = run_program(window_program(), {sample_cycle_folder(), "start"}, 60000);
     ASSERT_TRUE(done.finished);
     EXPECT_EQ(done.status, 0u);
     const std::vector<std::string> by_window = contents(path);
     EXPECT_GT(sql_count(path, "SELECT count(*) FROM NavWPT"), 0);
 
-    install(0);
+    install(ProductIndex{0});
     const ProgramRun by_tool = run_program(tool_program(), {sample_cycle_folder()}, 60000);
     ASSERT_TRUE(by_tool.finished);
     EXPECT_EQ(by_tool.status, 0u);
@@ -361,7 +361,7 @@ TEST_F(Win32Window, TheProgramEndsAnUnattendedRunWithItsStatus) {
 // Files of two cycles: the run goes on, and the warning reaches the standard error its caller
 // gave it.
 TEST_F(Win32Window, TheProgramWritesAnUnattendedRunsWarningToStandardError) {
-    install(0);
+    install(ProductIndex{0});
     const CycleFolder mixed("2606", "2606", "2601", "2606");
     const ProgramRun done = run_program(window_program(), {mixed.path(), "start"}, 60000);
     ASSERT_TRUE(done.finished);
@@ -377,7 +377,7 @@ TEST_F(Win32Window, TheProgramWritesAnUnattendedRunsWarningToStandardError) {
 // says why on standard error, without a box. The time allowed only keeps a window that stays
 // open from hanging the tests.
 TEST_F(Win32Window, TheProgramEndsAnUnattendedStartThatCanRunNothing) {
-    install(0);
+    install(ProductIndex{0});
     const std::string none = "holds none of apt.dat, earth_nav.dat, earth_fix.dat, earth_awy.dat";
     const std::pair<std::string, std::string> cases[] = {{cycle_ / "missing", "does not exist"},
                                                          {cycle_.path(), none}};

@@ -32,7 +32,7 @@ class FolderTextTest : public ModelTest, public testing::WithParamInterface<Fold
 
 TEST_P(FolderTextTest, OffersTheCategoriesWhoseFilesExist) {
     for (const std::string& file : GetParam().files) add_source(file);
-    if (GetParam().target_installed) install_product(0);
+    if (GetParam().target_installed) install_product(ProductIndex{0});
     window::MainWindowModel& model = open();
     const Folder folder = GetParam().folder;
     model.folder_edited(folder == Folder::Empty   ? std::string()
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ModelTest, EveryTextChangeOffersTheFilesAgainButTheSameTextIsNoChange) {
     add_source("apt.dat");
-    install_product(0);
+    install_product(ProductIndex{0});
     window::MainWindowModel& model = open({cycle_.path()});
     model.box_set(Control::Airports, false);
     EXPECT_FALSE((*this)[Control::Run].enabled);
@@ -105,21 +105,22 @@ TEST_F(ModelTest, EveryTextChangeOffersTheFilesAgainButTheSameTextIsNoChange) {
 }
 
 TEST_F(ModelTest, DetectsTheInstalledTargetsOnceAtStartUp) {
-    install_product(1);
-    install_product(5);
+    install_product(ProductIndex{1});
+    install_product(ProductIndex{5});
     window::MainWindowModel& model = open();
-    for (std::size_t row = 0; row < kTargetCount; ++row) {
-        const bool installed = row == 1 || row == 5;
-        EXPECT_EQ((*this)[window::target_box(row)], (ControlState{true, installed, installed}))
-            << TargetTable[row].key;
+    for (const ProductIndex product : kProductIndices) {
+        const bool installed = product == ProductIndex{1} || product == ProductIndex{5};
+        EXPECT_EQ((*this)[window::target_box(product)], (ControlState{true, installed, installed}))
+            << TargetTable[product].key;
     }
-    install_product(0);
+    install_product(ProductIndex{0});
     model.folder_edited(cycle_.path());
-    EXPECT_FALSE((*this)[window::target_box(0)].enabled) << "not noticed until the next start";
+    EXPECT_FALSE((*this)[window::target_box(ProductIndex{0})].enabled)
+        << "not noticed until the next start";
 }
 
 TEST_F(ModelTest, RunNeedsACheckedTargetAndACheckedCategory) {
-    install_product(0);
+    install_product(ProductIndex{0});
     for (const char* file : {"apt.dat", "earth_nav.dat", "earth_fix.dat", "earth_awy.dat"})
         add_source(file);
     window::MainWindowModel& model = open({cycle_.path()});
@@ -136,8 +137,8 @@ TEST_F(ModelTest, RunNeedsACheckedTargetAndACheckedCategory) {
 // The selection is read from each box's own state: a box taken away is not
 // selected even when checked, and a locked or hidden group changes nothing.
 TEST_F(ModelTest, SelectionReadsEachBoxsOwnState) {
-    install_product(0);
-    install_product(3);
+    install_product(ProductIndex{0});
+    install_product(ProductIndex{3});
     add_source("earth_fix.dat");
     window::MainWindowModel& model = open({cycle_.path()});
     model.box_set(Control::Airports, true);

@@ -54,7 +54,7 @@ class FolderStatusTest : public ModelTest, public testing::WithParamInterface<St
 // the folder is good.
 TEST_P(FolderStatusTest, TellsWhyAFolderOffersNothingInTheStatusBar) {
     const StatusCase& c = GetParam();
-    install_product(0);
+    install_product(ProductIndex{0});
     write_file(cycle_ / "readme.txt", "not a source file");
     make_folders(cycle_ / "X-Plane 12");
     write_one_record_source(cycle_ / "X-Plane 12", "earth_fix.dat");

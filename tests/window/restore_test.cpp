@@ -43,7 +43,7 @@ TEST(RestoreOfferText, NamesOneCycleWhenEveryCategoryHoldsItAndEachOtherwise) {
             previous.emplace();
             previous->cycles = *c.previous;
         }
-        EXPECT_EQ(window::restore_offer_text(TargetTable[1], previous), c.text);
+        EXPECT_EQ(window::restore_offer_text(TargetTable[ProductIndex{1}], previous), c.text);
     }
 }
 
@@ -73,8 +73,9 @@ public:
     window::RestoreWindowState drawn;
 };
 
-const std::vector<window::RestoreOffer> kTwoOffers{{1, "Skelmar Console (cycle 2603)"},
-                                                   {6, "Brannock 3 EFIS GPS (cycle unknown)"}};
+const std::vector<window::RestoreOffer> kTwoOffers{
+    {ProductIndex{1}, "Skelmar Console (cycle 2603)"},
+    {ProductIndex{6}, "Brannock 3 EFIS GPS (cycle unknown)"}};
 
 TEST(RestoreWindow, ListsEachOfferCheckedAndHidesTheRestOfTheBoxes) {
     RestoreModel model(kTwoOffers);
@@ -170,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
 class WindowRestore : public ModelTest {
 protected:
     WindowRestore() {
-        for (const std::size_t row : {kBuilder, kConsole}) paths_[row] = install_product(row, true);
+        for (const ProductIndex product : {kBuilder, kConsole})
+            paths_[product] = install_product(product, true);
         const std::string fixes = older_ / "earth_fix.dat";
         std::string text = read_file(fixes);
         text.insert(text.rfind("99"), " 45.30000000  -12.70000000 OLDFX ENRT QX 2105\n");
@@ -182,22 +184,26 @@ protected:
         view_.messages.clear();
     }
     // Whether the product holds the waypoint that only cycle 2601 has.
-    bool holds_older(std::size_t row) const {
-        return sql_count(paths_[row], "SELECT count(*) FROM NavWPT WHERE WPTName = 'OLDFX'") == 1;
+    bool holds_older(ProductIndex product) const {
+        return sql_count(paths_[product], "SELECT count(*) FROM NavWPT WHERE WPTName = 'OLDFX'") ==
+               1;
     }
-    void expect_record(std::size_t row, const std::string& current, const std::string& previous) {
+    void expect_record(ProductIndex product, const std::string& current,
+                       const std::string& previous) {
         const HoldingsRecord record(model_->work_folder());
-        ASSERT_TRUE(record.current(TargetTable[row]));
-        ASSERT_TRUE(record.previous(TargetTable[row]));
-        EXPECT_EQ(record.current(TargetTable[row])->cycles, all_of(current)) << row;
-        EXPECT_EQ(record.previous(TargetTable[row])->cycles, all_of(previous)) << row;
+        ASSERT_TRUE(record.current(TargetTable[product]));
+        ASSERT_TRUE(record.previous(TargetTable[product]));
+        EXPECT_EQ(record.current(TargetTable[product])->cycles, all_of(current))
+            << TargetTable[product].key;
+        EXPECT_EQ(record.previous(TargetTable[product])->cycles, all_of(previous))
+            << TargetTable[product].key;
     }
 
-    static constexpr std::size_t kBuilder = 0;
-    static constexpr std::size_t kConsole = 1;
+    static constexpr ProductIndex kBuilder{0};
+    static constexpr ProductIndex kConsole{1};
     const CycleFolder older_{"2601", "2601", "2601", "2601"};
     const CycleFolder newer_{"2606", "2606", "2606", "2606"};
-    std::array<std::string, kTargetCount> paths_;
+    PerProduct<std::string> paths_;
 };
 
 // The first restore brings back cycle 2601 and the second the update, each told as a run
@@ -300,7 +306,7 @@ TEST_F(WindowRestore, AProductInUseIsToldInItsLineAndTheBox) {
 }
 
 TEST_F(ModelTest, NothingKeptIsToldAndNoRestoreWindowOpens) {
-    install_product(0, true);
+    install_product(ProductIndex{0}, true);
     window::MainWindowModel& model = open();
     model.restore_asked();
     EXPECT_TRUE(view_.restore_windows.empty());
@@ -311,7 +317,7 @@ TEST_F(ModelTest, NothingKeptIsToldAndNoRestoreWindowOpens) {
 
 // Nobody is there to choose while an unattended start waits for its timer.
 TEST_F(ModelTest, AnUnattendedStartOffersNoRestore) {
-    install_product(0, true);
+    install_product(ProductIndex{0}, true);
     window::MainWindowModel& model = open({sample_cycle_folder(), "start"});
     model.restore_asked();
     EXPECT_TRUE(view_.restore_windows.empty());

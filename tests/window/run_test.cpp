@@ -61,43 +61,43 @@ protected:
     std::shared_ptr<void> prepare(Outcome outcome) {
         cycle_folder_ = sample_cycle_folder();
         switch (outcome) {
-        case Outcome::Success: install_product(0, true); break;
+        case Outcome::Success: install_product(ProductIndex{0}, true); break;
         case Outcome::PartlyPublished: {
-            install_product(0, true);
-            const std::string held = install_product(1, true);
+            install_product(ProductIndex{0}, true);
+            const std::string held = install_product(ProductIndex{1}, true);
             return std::make_shared<RunningProduct>(held, RunningProduct::Mode::Writing);
         }
         case Outcome::NothingPublished: {
-            const std::string path = install_product(0, true);
+            const std::string path = install_product(ProductIndex{0}, true);
             mark_read_only(path);
             return std::shared_ptr<void>(nullptr, [path](void*) { mark_read_only(path, false); });
         }
         case Outcome::Failure:
-            install_product(0, true, "ALTER TABLE NavLTP DROP COLUMN ProviderName;");
+            install_product(ProductIndex{0}, true, "ALTER TABLE NavLTP DROP COLUMN ProviderName;");
             break;
         case Outcome::AnotherUpdateRunning: {
-            install_product(0, true);
+            install_product(ProductIndex{0}, true);
             window::MainWindowModel probe(view_, {});
             return std::make_shared<FileLock>(probe.work_folder() + std::string(kUpdateLockName));
         }
         case Outcome::EmptySource:
-            install_product(0, true);
+            install_product(ProductIndex{0}, true);
             write_file(cycle_ / "apt.dat", "");
             cycle_folder_ = cycle_.path();
             break;
         case Outcome::CutShortSource:
-            install_product(0, true);
+            install_product(ProductIndex{0}, true);
             write_file(cycle_ / "earth_fix.dat",
                        "I\n1100 Version\n 45.25  -12.6 ADLEN ENRT QX 2105\n");
             cycle_folder_ = cycle_.path();
             break;
         case Outcome::WorkFolderInTheWay:
             // The product lives below another maker's folder.
-            install_product(2, true);
+            install_product(ProductIndex{2}, true);
             write_file(appdata_ / "Orvanel", "");
             break;
         case Outcome::AirportLineError:
-            install_product(0, true);
+            install_product(ProductIndex{0}, true);
             write_file(cycle_ / "apt.dat", "I\n1100 Version\n1 10 0 0 XAPT Example\n100 short "
                                            "row\n102 H1 40.0 -100.0 0 10 10 1 0 0 0 0\n99\n");
             cycle_folder_ = cycle_.path();
@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the folder field, the three buttons and both groups; the cursor is busy
 // throughout and the window wide.
 TEST_F(ModelTest, TheRunLocksTheControlsStepByStep) {
-    install_product(0, true);
+    install_product(ProductIndex{0}, true);
     window::MainWindowModel& model = open({sample_cycle_folder()});
     view_.keep_frames = true;
     model.pressed(Control::Run);
@@ -321,7 +321,7 @@ class CutShortQuestion : public ModelTest, public testing::WithParamInterface<Cu
 
 TEST_P(CutShortQuestion, NamesTheFileAndGoesOnOnlyWhenAnsweredYes) {
     const CutShortCase& c = GetParam();
-    const std::string product = install_product(0, true);
+    const std::string product = install_product(ProductIndex{0}, true);
     const std::string before = read_file(product);
     for (const char* name : {"apt.dat", "earth_nav.dat", "earth_fix.dat", "earth_awy.dat"})
         write_file(cycle_ / name, read_file(sample_cycle_folder() + "/" + name));
@@ -404,8 +404,8 @@ INSTANTIATE_TEST_SUITE_P(
 // After a run that did not go cleanly the list stays open, ending with why each product was not
 // updated and each warning, and the product's tip names its failure until a run updates it.
 TEST_F(ModelTest, AfterARunThatFailedAProductTheReasonAndTheWarningStay) {
-    const std::string product = install_product(0, true);
-    install_product(1, true);
+    const std::string product = install_product(ProductIndex{0}, true);
+    install_product(ProductIndex{1}, true);
     mark_read_only(product);
     const CycleFolder mixed("2606", "2606", "2601", "2606");
     window::MainWindowModel& model = open({mixed.path()});
@@ -427,15 +427,15 @@ TEST_F(ModelTest, AfterARunThatFailedAProductTheReasonAndTheWarningStay) {
     for (auto line = story; line != lines.end(); ++line)
         box_lines += (line == story ? "" : "\n") + *line;
     EXPECT_EQ(box_lines, view_.messages[0].text) << "the list tells what the box told";
-    const std::string& tip = state().tip(window::target_box(0));
+    const std::string& tip = state().tip(window::target_box(ProductIndex{0}));
     EXPECT_NE(tip.find("\nLast run: not updated: read-only"), std::string::npos) << tip;
-    EXPECT_EQ(state().tip(window::target_box(1)).find("Last run"), std::string::npos);
+    EXPECT_EQ(state().tip(window::target_box(ProductIndex{1})).find("Last run"), std::string::npos);
 
     // A clean run, now that the product can be written, narrows the window and forgets the failure.
     model.folder_edited(sample_cycle_folder());
     model.pressed(Control::Run);
     EXPECT_EQ(state().width, Width::Narrow);
-    EXPECT_EQ(state().tip(window::target_box(0)).find("Last run"), std::string::npos);
+    EXPECT_EQ(state().tip(window::target_box(ProductIndex{0})).find("Last run"), std::string::npos);
 }
 
 } // namespace

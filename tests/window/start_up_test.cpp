@@ -39,7 +39,7 @@ protected:
 
 TEST_P(StartUpTest, TakesWhatTheParametersAskFor) {
     add_source("earth_fix.dat");
-    install_product(0);
+    install_product(ProductIndex{0});
     std::vector<std::string> parameters;
     for (const std::string& p : GetParam().parameters) parameters.push_back(expand(p));
 
@@ -142,7 +142,7 @@ class NothingToRunTest : public ModelTest, public testing::WithParamInterface<No
 // status 1 and the reason on standard error, in the command-line tool's words; nobody is there
 // to read a box.
 TEST_P(NothingToRunTest, AnUnattendedStartEndsWithStatusOneAndSaysWhy) {
-    install_product(0);
+    install_product(ProductIndex{0});
     write_file(cycle_ / "readme.txt", "not a source file");
     const std::string folder = GetParam().folder == "<file>"    ? cycle_ / "readme.txt"
                                : GetParam().folder == "<empty>" ? cycle_.path()

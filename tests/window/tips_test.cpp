@@ -40,7 +40,7 @@ bool matches(const std::string& text, const std::string& expected) {
 class TipTest : public ModelTest, public testing::WithParamInterface<TipCase> {};
 
 TEST_P(TipTest, TellWhatEachProductHoldsAndTheSourceFilesCycle) {
-    install_product(0, true);
+    install_product(ProductIndex{0}, true);
     window::MainWindowModel& model = open({sample_cycle_folder()});
     const Step step = GetParam().step;
     if (step == Step::FolderWithoutFiles) model.folder_edited(cycle_.path());

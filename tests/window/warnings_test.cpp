@@ -27,13 +27,13 @@ class WarningTest : public ModelTest, public testing::WithParamInterface<Warning
 TEST_P(WarningTest, ReachesTheListTheBoxAndStandardErrorWhenUnattended) {
     const WarningCase& c = GetParam();
     const CycleFolder cycle(c.cycles[0], c.cycles[1], c.cycles[2], c.cycles[3]);
-    install_product(0, true);
+    install_product(ProductIndex{0}, true);
     std::vector<std::string> parameters{cycle.path()};
     if (c.unattended) parameters.emplace_back("start");
     window::MainWindowModel& model = open(parameters);
     if (*c.held) {
         const SelectedCycles held{c.held, c.held, c.held, c.held};
-        HoldingsRecord(model.work_folder()).published(TargetTable[0], held, false);
+        HoldingsRecord(model.work_folder()).published(TargetTable[ProductIndex{0}], held, false);
     }
     const std::string err = run_for_stderr(model, c.unattended);
 

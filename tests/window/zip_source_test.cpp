@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(ZipModelTest, ATypedZipOffersTheCategoriesItHolds) {
-    install_product(0, true);
+    install_product(ProductIndex{0}, true);
     window::MainWindowModel& model = open();
     model.folder_edited("\"" + zip + "\"");
     expect_offered_without_airways();
@@ -84,7 +84,7 @@ TEST_F(ZipModelTest, AZipThatCannotBeReadOffersNothingAndSaysWhy) {
 }
 
 TEST_F(ZipModelTest, AnUnattendedStartUpdatesFromTheZip) {
-    const std::string product = install_product(0, true);
+    const std::string product = install_product(ProductIndex{0}, true);
     window::MainWindowModel& model = open({zip, "start"});
     EXPECT_FALSE((*this)[Control::TargetGroup].visible) << "hidden for the unattended run";
     const std::string err = run_for_stderr(model, true);
@@ -94,7 +94,7 @@ TEST_F(ZipModelTest, AnUnattendedStartUpdatesFromTheZip) {
 }
 
 TEST_F(ZipModelTest, AnUnattendedStartFromADamagedZipChangesNothing) {
-    const std::string product = install_product(0, true);
+    const std::string product = install_product(ProductIndex{0}, true);
     const std::string before = read_file(product);
     std::vector<ZipMember> members = members_of_folder(sample_cycle_folder());
     members[2].declared_crc = 3;
