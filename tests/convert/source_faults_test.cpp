@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "earth_fix.dat is damaged at line 4: it cannot be read as a fix. Download the "
                   "cycle again.",
                   4}),
-    [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<FaultCase>& case_info) { return case_info.param.name; });
 
 TEST(SourceFileFault, AFileThatCannotBeReadHasNone) {
     test::ConversionFolders folders;
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "I\n1100 V\n" + kAirport + "1050 128825 ATIS\n" + kRunway + "99\n",
                    "apt_Land.csv",
                    {5, 5}}),
-    [](const testing::TestParamInfo<OriginCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<OriginCase>& case_info) { return case_info.param.name; });
 
 // A failure in the text of a record is told at its source line, with what
 // is wrong with the source file; other failures keep their place.

@@ -68,7 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
                     FormCase{"units_one_off", as_units, -1, true},
                     FormCase{"linux_nanoseconds_one_off", as_linux_nanoseconds, -1, true},
                     FormCase{"windows_ticks_one_off", as_windows_ticks, -1, true}),
-    [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FormCase>& case_info) {
+        return std::string(case_info.param.name);
+    });
 
 // The stamp counts 100-nanosecond units since 1970 UTC on both systems: close to the clock's own.
 TEST(FileStampTest, Counts100NanosecondUnitsSince1970) {
