@@ -320,14 +320,16 @@ TEST_P(CutShort, IsWarnedOfAndLoadedWhenAccepted) {
     EXPECT_GT(test::sql_count(product, "SELECT count(*) FROM NavWPT"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, CutShort,
-                         testing::Values("apt.dat", "earth_nav.dat", "earth_fix.dat",
-                                         "earth_awy.dat"),
-                         [](const testing::TestParamInfo<const char*>& file) {
-                             std::string name = file.param;
-                             std::replace(name.begin(), name.end(), '.', '_');
-                             return name;
-                         });
+// Every source file, each case named for it ("earth_nav_dat").
+const auto kEverySourceFile =
+    testing::Values("apt.dat", "earth_nav.dat", "earth_fix.dat", "earth_awy.dat");
+std::string file_case_name(const testing::TestParamInfo<const char*>& file) {
+    std::string name = file.param;
+    std::replace(name.begin(), name.end(), '.', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CutShort, kEverySourceFile, file_case_name);
 
 // Each source file cut in the middle of a line, taken as it is: its last line, which does not
 // read, is left out and named, in the update and in the check alike, and the rest is loaded.
@@ -357,14 +359,7 @@ TEST_P(CutInALine, IsTakenWithoutItsLastLineWhenAccepted) {
     EXPECT_GT(test::sql_count(product, "SELECT count(*) FROM NavWPT"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, CutInALine,
-                         testing::Values("apt.dat", "earth_nav.dat", "earth_fix.dat",
-                                         "earth_awy.dat"),
-                         [](const testing::TestParamInfo<const char*>& file) {
-                             std::string name = file.param;
-                             std::replace(name.begin(), name.end(), '.', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Files, CutInALine, kEverySourceFile, file_case_name);
 
 TEST_F(BadDownload, ACompleteCycleIsUpdatedWithoutAWord) {
     install(ProductIndex{0});
